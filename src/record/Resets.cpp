@@ -1,0 +1,49 @@
+#include "record/Resets.h"
+
+namespace kinetra {
+namespace {
+
+/// These titles hold a share to add or take off, where the others hold a factor.
+bool titleHoldsShare(const QString& titleType)
+{
+    return titleType == "ShopDiscount" || titleType == "SellingBonus" || titleType == "StreakTitle";
+}
+
+} // namespace
+
+void resetHero(LevelData& record)
+{
+    record.Level = 1;
+    record.LevelXP = 500;
+    record.PlayerXP = 0;
+    record.maxHealth = record.currentHealth = 500;
+    record.maxMana = record.currentMana = 400;
+    record.Strength = record.Agility = record.Sense = record.Stamina = record.Intelligence = 1;
+    record.Points = 1;
+    record.SkillPoints = 1;
+    record.SkillLevels = {};
+    record.SpecialAttackIds.clear();
+}
+
+void applyFailurePenalty(LevelData& record, QDate today)
+{
+    resetHero(record);
+    record.SpeedBonus = record.StrengthBonus = record.StaminaReduction = 1;
+    record.SummonChanceBonus = record.IntelligenceBonus = record.DodgeChanceBonus = 0;
+    record.titleMultiplyer = titleHoldsShare(record.titleType) ? 0 : 1;
+
+    record.Rebirths = 0;
+    record.RebirthXpBonus = 0;
+    record.PlayerRace = "None";
+
+    record.totalEnemiesKilled = 0;
+    record.Streak = 0;
+    record.pushCount = record.absCount = record.legsCount = record.cardioCount = 0;
+    record.Money /= 2;
+    record.Gems /= 2;
+
+    record.DailyTaskCompleted = record.missed1Day = record.FailedTasks = false;
+    record.DTDay = today.dayOfYear() - 1;
+}
+
+} // namespace kinetra

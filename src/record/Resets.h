@@ -1,0 +1,16 @@
+#pragma once
+
+#include "record/LevelData.h"
+
+#include <QDate>
+
+namespace kinetra {
+
+/// Takes the level, the attributes and the skill tree's nodes back to the start: what rebirth and the failure
+/// penalty have in common.
+void resetHero(LevelData& record);
+
+/// The price of two missed days. Possessions, titles, the rank and the plan are kept.
+void applyFailurePenalty(LevelData& record, QDate today);
+
+} // namespace kinetra
