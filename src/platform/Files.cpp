@@ -1,0 +1,75 @@
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kinetra {
+namespace {
+
+FileError errorOf(const QFileDevice& file)
+{
+    const bool denied = errno == EACCES || errno == EPERM || file.error() == QFile::PermissionsError;
+    return {denied ? FileError::Kind::Denied : FileError::Kind::Other, file.errorString()};
+}
+
+// A rename is only durable once the folder that lists the file has been flushed too.
+void flushFolderOf(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+} // namespace
+
+Result<QByteArray, FileError> readFile(const QString& path)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QFile::ReadOnly))
+        return errno == ENOENT ? FileError{FileError::Kind::Missing, file.errorString()} : errorOf(file);
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return errorOf(file);
+    return content;
+}
+
+Result<Done, FileError> writeFile(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QFile::WriteOnly))
+        return errorOf(file);
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+
+    // QSaveFile would commit even after a failed flush, so the flush is checked here.
+    if (file.write(content) != content.size() || !file.flush())
+        return errorOf(file);
+    if (::fsync(file.handle()) != 0)
+        return FileError{FileError::Kind::Other, qt_error_string(errno)};
+    if (!file.commit())
+        return errorOf(file);
+    flushFolderOf(path);
+    return Done{};
+}
+
+Result<QString, FileError> moveAside(const QString& path, const QString& label)
+{
+    QString target = path + '.' + label;
+    for (int attempt = 2; QFile::exists(target); ++attempt)
+        target = QString("%1.%2-%3").arg(path, label).arg(attempt);
+
+    if (::rename(QFile::encodeName(path), QFile::encodeName(target)) != 0)
+        return FileError{FileError::Kind::Other, qt_error_string(errno)};
+    flushFolderOf(path);
+    return target;
+}
+
+} // namespace kinetra

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace kinetra {
+
+class Clock;
+class Device;
+class KeyValueStore;
+class Random;
+class Speaker;
+class WebClient;
+struct Settings;
+
+/// Every service that the game needs of the machine it runs on.
+struct Platform {
+    const Settings& settings;
+    Clock& clock;
+    Random& random;
+    WebClient& web;
+    KeyValueStore& preferences;
+    /// Protected storage, for what must never be kept in the clear.
+    KeyValueStore& secrets;
+    Speaker& speaker;
+    Device& device;
+};
+
+} // namespace kinetra

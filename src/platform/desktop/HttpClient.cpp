@@ -1,0 +1,145 @@
+#include "platform/desktop/HttpClient.h"
+
+#include "platform/KeyValueStore.h"
+#include "platform/Settings.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace kinetra {
+namespace {
+
+using Outcome = WebReply::Outcome;
+
+constexpr auto cookieKey = "Cookie";
+constexpr qint64 largestReply = qint64{8} << 20;
+
+// The game compares these texts, and a server may send any phrase or none.
+QString reasonPhrase(int status)
+{
+    switch (status) {
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 406: return "Not Acceptable";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 413: return "Payload Too Large";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return "Error";
+    }
+}
+
+struct Progress {
+    bool sent = false;
+    bool timedOut = false;
+};
+
+WebReply read(QNetworkReply& reply, Progress progress)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400)
+        return {Outcome::Refused, status, {}, QString("HTTP/1.1 %1 %2").arg(status).arg(reasonPhrase(status))};
+    if (reply.error() == QNetworkReply::NoError)
+        return {Outcome::Succeeded, status, reply.readAll(), {}};
+    if (reply.error() == QNetworkReply::HostNotFoundError)
+        return {Outcome::NotReached, 0, {}, "Cannot resolve destination host"};
+
+    const QString error = progress.timedOut ? "Request timeout" : reply.errorString();
+    if (!progress.sent)
+        return {Outcome::NotReached, 0, {}, error};
+    return {progress.timedOut ? Outcome::TimedOut : Outcome::Broken, status, {}, error};
+}
+
+} // namespace
+
+HttpClient::HttpClient(Server server, KeyValueStore& secrets)
+    : m_server(std::move(server)), m_secrets(secrets), m_network(std::make_unique<QNetworkAccessManager>())
+{
+    // A redirect could carry the cookie or a password to another host.
+    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_network->setAutoDeleteReplies(true);
+    if (isLoopback(m_server.address))
+        m_network->setProxy(QNetworkProxy::NoProxy);
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(const WebRequest& request, Callback onReply)
+{
+    QByteArray base = m_server.address.toEncoded();
+    if (base.endsWith('/'))
+        base.chop(1);
+    QNetworkRequest outgoing(QUrl::fromEncoded(base + request.target));
+    outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    for (const auto& [name, value] : request.headers)
+        outgoing.setRawHeader(name, value);
+    if (const QByteArray cookie = savedCookie(); !cookie.isEmpty())
+        outgoing.setRawHeader("Cookie", cookie);
+
+    QNetworkReply* reply = request.method == "GET"
+                               ? m_network->get(outgoing)
+                               : m_network->sendCustomRequest(outgoing, request.method, request.body);
+    ++m_inFlight;
+
+    const auto progress = std::make_shared<Progress>();
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [progress] { progress->sent = true; });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
+        if (received > largestReply)
+            reply->abort();
+    });
+    QTimer::singleShot(m_server.timeLimit, reply, [reply, progress] {
+        progress->timedOut = true;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, progress, onReply = std::move(onReply)] {
+        WebReply result = read(*reply, *progress);
+        if (result.ok())
+            keepCookie(*reply);
+        --m_inFlight;
+        onReply(std::move(result));
+    });
+}
+
+void HttpClient::forgetLogin()
+{
+    m_secrets.set(cookieKey, {});
+}
+
+void HttpClient::drain(std::chrono::milliseconds atMost)
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(atMost);
+    while (!isIdle() && limit.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+}
+
+QByteArray HttpClient::savedCookie()
+{
+    const QString saved = m_secrets.get(cookieKey);
+    return saved.section('\n', 0, 0) == m_server.identity ? saved.section('\n', 1).toLatin1() : QByteArray();
+}
+
+void HttpClient::keepCookie(const QNetworkReply& reply)
+{
+    QByteArrayList cookies;
+    for (const QNetworkCookie& cookie : QNetworkCookie::parseCookies(reply.rawHeader("Set-Cookie")))
+        cookies << cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
+    if (!cookies.isEmpty())
+        m_secrets.set(cookieKey, m_server.identity + '\n' + QString::fromLatin1(cookies.join("; ")));
+}
+
+} // namespace kinetra

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kinetra {
+
+/// Makes SIGTERM, SIGINT and SIGHUP end the application's event loop, so that it can save on its way out.
+void quitOnSignals();
+
+} // namespace kinetra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "save/SaveData.h"
+#include "save/SceneLoader.h"
+#include "save/WebApi.h"
+
+namespace kinetra {
+
+/// What every scene holds, and every controller is given.
+struct Shell {
+    SaveData& gameData;
+    SceneLoader& sceneLoader;
+};
+
+/// A component that works on the player's record: the base of nearly all of them.
+class Controller : public Component {
+    KINETRA_COMPONENT
+
+public:
+    explicit Controller(const Shell& shell) : Component(shell.gameData.scene()), m_shell(shell) {}
+
+protected:
+    LevelData& record() const { return m_shell.gameData.Data; }
+    SaveData& gameData() const { return m_shell.gameData; }
+    WebApi api() const { return WebApi(platform()); }
+
+    void goTo(SceneId::Number next) const { m_shell.sceneLoader.Sceneloader(next); }
+
+private:
+    Shell m_shell;
+};
+
+} // namespace kinetra

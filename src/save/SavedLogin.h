@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QString>
+
+namespace kinetra {
+
+/// The login that this device remembers. The password is kept with the secrets, never with the preferences.
+class SavedLogin {
+public:
+    explicit SavedLogin(const Platform& platform) : m_platform(platform) {}
+
+    QString username() const;
+    QString password() const;
+    /// Empty for a guest.
+    QString id() const;
+
+    void storeCredentials(const QString& username, const QString& password) const;
+    void storeId(const QString& id) const;
+
+    /// Forgets the name, the password and the server's cookie.
+    void forgetCredentials() const;
+
+private:
+    const Platform& m_platform;
+};
+
+} // namespace kinetra

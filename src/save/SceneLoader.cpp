@@ -1,0 +1,16 @@
+#include "save/SceneLoader.h"
+
+#include "engine/Scene.h"
+#include "save/SaveData.h"
+
+namespace kinetra {
+
+SceneLoader::SceneLoader(SaveData& gameData) : Component(gameData.scene()), m_gameData(gameData) {}
+
+void SceneLoader::Sceneloader(int SceneIndex)
+{
+    m_gameData.SaveToJson();
+    scene().leaveFor(SceneIndex);
+}
+
+} // namespace kinetra

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "save/SceneId.h"
+
+namespace kinetra {
+
+class SaveData;
+
+/// The one way to change scenes.
+class SceneLoader : public Component {
+    KINETRA_COMPONENT
+
+public:
+    explicit SceneLoader(SaveData& gameData);
+
+    /// Saves the record and asks for the scene, which is a `SceneId`.
+    Q_INVOKABLE void Sceneloader(int SceneIndex);
+
+private:
+    SaveData& m_gameData;
+};
+
+} // namespace kinetra

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+
+Rectangle {
+    id: bar
+
+    // From 0 to 1.
+    property real value
+    property color fill: Theme.action
+    property alias text: caption.text
+
+    Layout.fillWidth: true
+    implicitHeight: text === "" ? 10 : 21
+    radius: height / 2
+    color: Theme.well
+    border.color: Theme.line
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: text
+
+    Behavior on value {
+        NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
+    }
+
+    Rectangle {
+        x: 2
+        y: 2
+        visible: bar.value > 0
+        width: Math.max(height, (bar.width - 4) * Math.min(bar.value, 1))
+        height: bar.height - 4
+        radius: height / 2
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Qt.darker(bar.fill, 1.5) }
+            GradientStop { position: 1; color: bar.fill }
+        }
+    }
+    Heading {
+        id: caption
+        anchors.fill: parent
+        size: 13
+        horizontalAlignment: Text.AlignHCenter
+        style: Text.Outline
+        styleColor: Theme.well
+    }
+}

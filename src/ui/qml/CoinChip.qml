@@ -1,0 +1,5 @@
+import QtQuick
+
+Chip {
+    picture: "two-coins"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Chip {
+    picture: "cut-diamond"
+    pictureColor: Theme.gem
+}

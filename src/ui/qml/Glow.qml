@@ -1,0 +1,13 @@
+import QtQuick
+
+// A soft light, as a rule behind a picture.
+Image {
+    property color color: Theme.action
+    property real size: 160
+
+    width: size
+    height: size
+    opacity: 0.35
+    sourceSize: Qt.size(128, 128)
+    source: visible ? "image://glow/" + String(color).slice(1) : ""
+}

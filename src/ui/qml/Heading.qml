@@ -1,0 +1,10 @@
+import QtQuick
+
+// Titles and numbers. One that is too long for its width shrinks before it is cut.
+Label {
+    size: 18
+    font.family: Theme.headingFont
+    font.weight: Font.Bold
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: Math.max(11, size * 0.55)
+}

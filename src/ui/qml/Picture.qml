@@ -1,0 +1,26 @@
+import QtQuick
+
+// A drawing, lit from above. Animate its scale and not its size, since each size is painted anew.
+Item {
+    id: picture
+
+    property string name
+    property real size: 32
+    property color color: Theme.steel
+    property color highlight: Theme.mix(color, "white", 0.6)
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Image {
+        readonly property int pixels: Math.ceil(picture.size * Theme.zoom)
+
+        anchors.centerIn: parent
+        width: picture.size
+        height: picture.size
+        sourceSize: Qt.size(pixels, pixels)
+        // What is hidden, such as a closed popup, paints nothing.
+        source: !visible || picture.name === "" ? "" : ["image://drawing", picture.name,
+            String(picture.highlight).slice(1), String(picture.color).slice(1)].join("/")
+    }
+}
