@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Json.h"
+
+namespace kinetra {
+
+/// What the player is told about a special skill.
+struct PlayerSkill {
+    int id = 0; ///< The index that `SpecialAttackIds` holds.
+    QString SkillName;
+    QString icon;
+    QString SkillDescription;
+    int SkillValue = 0;
+    int StaminaRequirement = 0;
+    QString SkillType;
+
+    KINETRA_FIELDS(id, SkillName, icon, SkillDescription, SkillValue, StaminaRequirement, SkillType)
+};
+
+} // namespace kinetra
