@@ -7,7 +7,7 @@ namespace kinetra {
 /// The start screen: continue, new game, sign-out and the version check.
 class DataHandler : public Controller {
     KINETRA_COMPONENT
-    /// Whether there is a game to continue.
+    /// The card of the saved hero, shown once there is one.
     KINETRA_SHOWN(bool, NewSave)
     KINETRA_SHOWN(bool, AreYouSurePopUp)
     KINETRA_SHOWN(bool, UpdatePopUp)

@@ -30,6 +30,8 @@ ScenePage {
             }
         }
         Panel {
+            visible: page.start.NewSave
+
             RowLayout {
                 spacing: 12
 
@@ -48,14 +50,12 @@ ScenePage {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: page.start.NewSave ? `Level ${page.start.level} · ${page.start.streak} day streak`
-                                                 : "Your story has not begun yet"
+                        text: `Level ${page.start.level} · ${page.start.streak} day streak`
                         size: 14
                         color: Theme.muted
                     }
                 }
                 RankBadge {
-                    visible: page.start.NewSave
                     rank: page.start.rank
                     size: 34
                 }
@@ -63,9 +63,8 @@ ScenePage {
         }
         ActionButton {
             objectName: "LoadData"
-            visible: page.start.NewSave
-            primary: true
-            text: "CONTINUE"
+            primary: page.start.NewSave
+            text: primary ? "CONTINUE" : "Continue"
             onClicked: page.start.LoadData()
         }
         ActionButton {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVersionNumber>
+
+#include <chrono>
+#include <functional>
+
+namespace kinetra::server {
+
+/// The ids that the daily stock is drawn from, each list ordered from the cheapest to the dearest.
+struct ShopGoods {
+    QList<int> equipment;
+    QList<int> consumables;
+};
+
+/// The defaults suit a server inside the game, which has one player to serve.
+struct Options {
+    QString address = "127.0.0.1";
+    /// 0 takes any free port.
+    quint16 port = 0;
+    /// The path of a SQLite file, or a postgresql:// address.
+    QString database;
+    /// What PUT and PATCH requests must bear. It may not be empty.
+    QString apiToken;
+    /// PEM files. With both, the server speaks HTTPS only.
+    QString tlsCertificate;
+    QString tlsKey;
+    /// Older games are told to update.
+    QVersionNumber minimumClientVersion;
+    /// With too few goods for a day's stock, the shop answers 503.
+    ShopGoods goods;
+    /// Called on the server's threads, on several at once.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+
+    int networkThreads = 1;
+    int databaseThreads = 1;
+    /// Each takes 19 MiB while it checks a password.
+    int passwordThreads = 1;
+    /// How long a connection may take to deliver its next request, or to take a reply.
+    std::chrono::milliseconds patience = std::chrono::seconds(15);
+};
+
+} // namespace kinetra::server

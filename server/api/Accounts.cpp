@@ -1,0 +1,200 @@
+#include "server/api/Accounts.h"
+
+#include "server/api/Challenges.h"
+#include "server/api/Logins.h"
+#include "server/api/Secrets.h"
+#include "server/api/Standings.h"
+#include "server/api/Time.h"
+
+namespace kinetra::server {
+
+namespace {
+
+constexpr int longestName = 32;
+
+// One sender is stopped long before a name is, so that a stranger's guesses don't lock its owner out.
+constexpr qint64 wrongLoginMemory = 5 * minute;
+constexpr int wrongLoginsPerPeer = 5;
+constexpr int wrongLoginsPerName = 50;
+
+struct Credentials {
+    QString name;
+    QString password;
+};
+
+struct StoredPassword {
+    int account = nobody;
+    QString hash;
+    KINETRA_FIELDS(account, hash)
+};
+
+struct PlayersID {
+    int ID = 0;
+    KINETRA_FIELDS(ID)
+};
+
+struct User {
+    QString ID, Username, Level;
+    KINETRA_FIELDS(ID, Username, Level)
+};
+
+Refusal wrongLogin()
+{
+    return {Status::Unauthorized, "The name or the password is wrong."};
+}
+
+Credentials credentialsOf(const Call& call)
+{
+    Credentials given{call.fields.text("username"), call.fields.text("password")};
+    if (given.name.isEmpty() || given.password.isEmpty())
+        throw Refusal{Status::BadRequest, "A name and a password are needed."};
+    return given;
+}
+
+bool isValidName(const QString& name)
+{
+    const auto isPrintable = [](char32_t character) {
+        return QChar::isPrint(character) && character != QChar::LineSeparator &&
+               character != QChar::ParagraphSeparator;
+    };
+    const auto characters = name.toUcs4();
+    return !name.trimmed().isEmpty() && characters.size() <= longestName &&
+           std::ranges::all_of(characters, isPrintable);
+}
+
+/// Names that differ only in case, in their encoding or in blanks at their ends are one name.
+QString nameKey(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_KC).toCaseFolded().trimmed();
+}
+
+std::optional<StoredPassword> storedPassword(Database& database, const QString& key)
+{
+    return database.row<StoredPassword>("SELECT id, password_hash FROM accounts WHERE name_key = ?", {key});
+}
+
+/// The account that the request's name and password open.
+int verifiedAccount(const Call& call)
+{
+    const Credentials given = credentialsOf(call);
+    if (!isValidName(given.name))
+        throw wrongLogin();
+
+    Database& database = *call.database;
+    const QString key = nameKey(given.name);
+    const QString peer = call.request.peer;
+    const qint64 forgottenUntil = call.now - wrongLoginMemory;
+
+    std::optional<StoredPassword> stored;
+    database.read([&] {
+        const auto guessers = database.rows<QString>(
+            "SELECT peer FROM wrong_logins WHERE name_key = ? AND tried_at > ?", {key, forgottenUntil});
+        if (guessers.count(peer) >= wrongLoginsPerPeer || guessers.size() >= wrongLoginsPerName)
+            throw Refusal{Status::TooManyRequests, "Too many wrong logins. Try again in a few minutes."};
+        stored = storedPassword(database, key);
+    });
+    // An unknown name is refused sooner than a wrong password, which tells no more than sign-up does.
+    if (stored && passwordMatches(given.password, stored->hash))
+        return stored->account;
+
+    database.write([&] {
+        database.run("DELETE FROM wrong_logins WHERE tried_at <= ?", {forgottenUntil});
+        database.run("INSERT INTO wrong_logins (name_key, peer, tried_at) VALUES (?, ?, ?)",
+                     {key, peer, call.now});
+    });
+    throw wrongLogin();
+}
+
+void forgetWrongLogins(Database& database, const QString& key)
+{
+    database.run("DELETE FROM wrong_logins WHERE name_key = ?", {key});
+}
+
+} // namespace
+
+Reply signUp(const Call& call)
+{
+    const Credentials given = credentialsOf(call);
+    const bool anonymous = call.fields.flag("anonymous");
+    if (!isValidName(given.name))
+        throw Refusal{Status::BadRequest, "A name is 1 to 32 printable characters."};
+
+    const QString key = nameKey(given.name);
+    const QString hash = hashPassword(given.password);
+    Database& database = *call.database;
+    database.write([&] {
+        if (storedPassword(database, key))
+            throw Refusal{Status::NameTaken, "That name is taken."};
+        const auto standing =
+            database.row<Standing>("INSERT INTO accounts (name, name_key, password_hash, anonymous)"
+                                   " VALUES (?, ?, ?, ?) RETURNING id, level",
+                                   {given.name, key, hash, int{anonymous}});
+        enterStandings(database, *standing);
+        // A newcomer may well have tried to log in before finding the sign-up button.
+        forgetWrongLogins(database, key);
+    });
+    return {};
+}
+
+Reply logIn(const Call& call)
+{
+    const int account = verifiedAccount(call);
+    Reply reply = jsonReply(PlayersID{account});
+    call.database->write([&] {
+        // The account may have been deleted while its password was being checked.
+        if (!standingOf(*call.database, account))
+            throw wrongLogin();
+        reply.setCookie = issueCookie(call, account);
+    });
+    return reply;
+}
+
+Reply deleteAccount(const Call& call)
+{
+    Database& database = *call.database;
+    int account = nobody;
+    database.read([&] { account = namedPlayer(call); });
+    if (verifiedAccount(call) != account)
+        throw Refusal{Status::Forbidden, "That is another player's login."};
+
+    database.write([&] {
+        const auto standing = standingOf(database, account);
+        if (!standing)
+            throw wrongLogin();
+        leaveStandings(database, *standing);
+        leaveChallenges(call, account);
+        forgetWrongLogins(database, nameKey(call.fields.text("username")));
+        // Its logins, friendships and event scores go with it.
+        database.run("DELETE FROM accounts WHERE id = ?", {account});
+    });
+    return {};
+}
+
+Reply showProfile(const Call& call)
+{
+    const auto user = call.database->row<User>("SELECT id, name, level FROM accounts WHERE id = ?",
+                                               {call.fields.number("id")});
+    if (!user)
+        throw Refusal{Status::NotFound, "There is no such player."};
+    return jsonReply(*user);
+}
+
+Reply publishProgress(const Call& call)
+{
+    // Right after its first login the game does not know its id yet, but it does have the cookie.
+    const int account = call.fields.isBlank("ID") ? player(call) : namedPlayer(call, "ID");
+    const int level = call.fields.number("Level", 1, highestLevel);
+    const int gems = call.fields.number("Gems");
+
+    Database& database = *call.database;
+    if (const Standing before = *standingOf(database, account); before.level != level) {
+        leaveStandings(database, before);
+        enterStandings(database, {account, level});
+    }
+    // Most uploads repeat the last one, and those need not touch the disk.
+    database.run("UPDATE accounts SET level = ?, gems = ? WHERE id = ? AND (level <> ? OR gems <> ?)",
+                 {level, gems, account, level, gems});
+    return {};
+}
+
+} // namespace kinetra::server

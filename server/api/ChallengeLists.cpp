@@ -1,0 +1,115 @@
+#include "server/api/ChallengeLists.h"
+
+#include "server/api/Challenges.h"
+#include "server/api/Logins.h"
+#include "server/api/Time.h"
+
+namespace kinetra::server {
+
+namespace {
+
+constexpr int challengesListed = 100;
+
+/// The game uploads its count when the minutes that it was told have passed. Telling it a few seconds less
+/// leaves that upload time to arrive, even when the time left is a whole number of minutes.
+constexpr qint64 uploadMargin = 5;
+
+// The four records hold much the same, but the game expects a text in one where it expects a number in
+// another.
+struct ReceivedChallenge {
+    QString ID, Username, Coins, Duration;
+    Moment Requested_at, Accepted_at;
+    QString Type_ID;
+    KINETRA_FIELDS(ID, Username, Coins, Duration, Requested_at, Accepted_at, Type_ID)
+};
+
+struct LiveChallenge {
+    QString ID, Coins, Type_ID, Duration;
+    Moment Requested_at, Accepted_at;
+    QString Requester_ID, Requester_Name, Requester_count, Addressee_ID, Addressee_Name, Addressee_count;
+    TimeLeft time_remaining;
+    KINETRA_FIELDS(ID, Coins, Type_ID, Duration, Requested_at, Accepted_at, Requester_ID, Requester_Name,
+                   Requester_count, Addressee_ID, Addressee_Name, Addressee_count, time_remaining)
+};
+
+struct EndedChallenge {
+    QString ID, Type_ID, Duration, Requester_ID, Requester_Name, Addressee_ID, Addressee_Name;
+    Moment Requested_at, Accepted_at;
+    int Coins = 0, Requester_count = 0, Requester_seen = 0, Addressee_count = 0, Addressee_seen = 0;
+    KINETRA_FIELDS(ID, Coins, Type_ID, Duration, Requested_at, Accepted_at, Requester_ID, Requester_Name,
+                   Requester_count, Requester_seen, Addressee_ID, Addressee_Name, Addressee_count,
+                   Addressee_seen)
+};
+
+struct SingleChallenge {
+    int ID = 0, Coins = 0, Type_ID = 0, Duration = 0;
+    Moment Requested_at, Accepted_at;
+    int Requester_ID = 0, Requester_count = 0, Addressee_ID = 0, Addressee_count = 0;
+    QString Requester_Name, Addressee_Name;
+    KINETRA_FIELDS(ID, Coins, Type_ID, Duration, Requested_at, Accepted_at, Requester_ID, Requester_Name,
+                   Requester_count, Addressee_ID, Addressee_Name, Addressee_count)
+};
+
+const QString terms = "c.id, c.coins, c.exercise, c.minutes, c.requested_at, c.answered_at";
+const QString requester = "COALESCE(r.id, 0), COALESCE(r.name, 'Deleted player'), c.requester_count";
+const QString addressee = "COALESCE(a.id, 0), COALESCE(a.name, 'Deleted player'), c.addressee_count";
+
+QString select(const QStringList& columns, const char* conditions)
+{
+    return "SELECT " + columns.join(", ") +
+           " FROM challenges c LEFT JOIN accounts r ON r.id = c.requester"
+           " LEFT JOIN accounts a ON a.id = c.addressee WHERE " +
+           conditions;
+}
+
+Reply showOneChallenge(const Call& call)
+{
+    const int account = player(call);
+    const int id = call.fields.number("challenge_id");
+    requireSideIn(*call.database, id, account);
+    return jsonReply(
+        *call.database->row<SingleChallenge>(select({terms, requester, addressee}, "c.id = ?"), {id}));
+}
+
+Reply listLiveChallenges(const Call& call)
+{
+    const int account = listOwner(call);
+    return jsonReply(call.database->rows<LiveChallenge>(
+        select({terms, requester, addressee, "c.ends_at - ?"},
+               "(c.requester = ? OR c.addressee = ?) AND c.ends_at > ? AND c.declined = 0"
+               " ORDER BY c.ends_at, c.id"),
+        {call.now + uploadMargin, account, account, call.now}));
+}
+
+} // namespace
+
+Reply listReceivedChallenges(const Call& call)
+{
+    return jsonReply(call.database->rows<ReceivedChallenge>(
+        select({"c.id, r.name, c.coins, c.minutes, c.requested_at, c.answered_at, c.exercise"},
+               "c.addressee = ? AND c.ends_at IS NULL ORDER BY c.id DESC LIMIT ?"),
+        {listOwner(call), challengesListed}));
+}
+
+Reply showChallenges(const Call& call)
+{
+    return call.fields.has("challenge_id") ? showOneChallenge(call) : listLiveChallenges(call);
+}
+
+Reply listEndedChallenges(const Call& call)
+{
+    // The list is cut short, but coins that wait to be claimed are the last to drop off it.
+    const int account = listOwner(call);
+    return jsonReply(call.database->rows<EndedChallenge>(
+        select({terms, requester, "c.requester_seen", addressee, "c.addressee_seen"},
+               "c.id IN (SELECT id FROM challenges"
+               "  WHERE (requester = ? OR (addressee = ? AND declined = 0)) AND ends_at <= ?"
+               "  ORDER BY CASE WHEN requester = ?"
+               "   THEN requester_seen = 0 AND requester_count >= addressee_count"
+               "   ELSE addressee_seen = 0 AND addressee_count >= requester_count END DESC,"
+               "  ends_at DESC, id DESC LIMIT ?)"
+               " ORDER BY c.ends_at DESC, c.id DESC"),
+        {account, account, call.now, account, challengesListed}));
+}
+
+} // namespace kinetra::server

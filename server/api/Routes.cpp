@@ -1,0 +1,112 @@
+#include "server/api/Routes.h"
+
+#include "core/Log.h"
+#include "server/api/Accounts.h"
+#include "server/api/Boards.h"
+#include "server/api/ChallengeLists.h"
+#include "server/api/Challenges.h"
+#include "server/api/Events.h"
+#include "server/api/Friends.h"
+#include "server/api/Secrets.h"
+#include "server/api/Shop.h"
+
+namespace kinetra::server {
+
+namespace {
+
+Reply checkVersion(const Call& call)
+{
+    const auto version = QVersionNumber::fromString(call.fields.text("Current_version"));
+    const bool isRecent = version.normalized() >= call.options.minimumClientVersion.normalized();
+    return {isRecent ? "true" : "false", Status::Ok, Reply::plainText};
+}
+
+constexpr Route routes[] = {
+    {"GET", "/kinetra/item-shop.php", Work::Instant, showShopStock},
+    {"GET", "/kinetra/new_version.php", Work::Instant, checkVersion},
+
+    {"POST", "/kinetra/users.php", Work::Password, signUp},
+    {"POST", "/kinetra/login-datacode.php", Work::Password, logIn},
+    {"POST", "/kinetra/user-delete.php", Work::Password, deleteAccount},
+    {"GET", "/kinetra/getuser.php", Work::Read, showProfile},
+    {"PUT", "/kinetra/user-update.php", Work::Write, publishProgress},
+
+    {"GET", "/kinetra/friends.php", Work::Read, listFriends},
+    {"GET", "/kinetra/friendreqs.php", Work::Read, listFriendRequests},
+    {"POST", "/kinetra/friendreqs.php", Work::Write, sendFriendRequest},
+    {"PATCH", "/kinetra/friendreqs.php", Work::Write, answerFriendRequest},
+
+    {"POST", "/kinetra/challengereqs.php", Work::Write, sendChallenge},
+    {"GET", "/kinetra/challengereqs.php", Work::Read, listReceivedChallenges},
+    {"PATCH", "/kinetra/challengereqs.php", Work::Write, answerChallenge},
+    {"GET", "/kinetra/challenge_reqs.php", Work::Read, showChallenges},
+    {"PATCH", "/kinetra/challenge_update.php", Work::Write, uploadCount},
+    {"GET", "/kinetra/challenge_ended.php", Work::Read, listEndedChallenges},
+    {"PATCH", "/kinetra/challenge_reqs.php", Work::Write, markSeen},
+
+    {"GET", "/kinetra/test/leaderboard.php", Work::Read, showGlobalBoard},
+    {"GET", "/kinetra/friends_leaderboard.php", Work::Read, showFriendsBoard},
+
+    {"GET", "/kinetra/event.php", Work::Instant, showCurrentEvent},
+    {"GET", "/kinetra/event_logs.php", Work::Read, showEventBoard},
+    {"POST", "/kinetra/event_logs.php", Work::Write, recordEventScore},
+};
+
+Reply run(const Route& route, const Request& request, const Options& options, Database* database)
+{
+    const bool needsToken = request.method == "PUT" || request.method == "PATCH";
+    if (needsToken && !sameSecret(request.authorization, "Bearer " + options.apiToken.toUtf8()))
+        throw Refusal{Status::Unauthorized, "The API token is missing or wrong."};
+
+    const Fields fields =
+        request.method == "GET" ? Fields::ofQuery(request.query) : Fields::ofBody(request.body);
+    Reply reply;
+    // The clock is read inside the transaction, so that writes happen in the order of their times.
+    const auto callEndpoint = [&] {
+        reply = route.endpoint({request, fields, options, options.now().toSecsSinceEpoch(), database});
+    };
+    if (route.work == Work::Read)
+        database->read(callEndpoint);
+    else if (route.work == Work::Write)
+        database->write(callEndpoint);
+    else
+        callEndpoint();
+    return reply;
+}
+
+Reply trouble(const Route& route, const QString& message)
+{
+    log::error(QString::fromLatin1(route.path) + " failed: " + message);
+    return Refusal{Status::Unavailable, "The server is in trouble. Try again later."}.reply();
+}
+
+} // namespace
+
+Result<const Route*, Refusal> findRoute(const Request& request)
+{
+    bool isKnownPath = false;
+    for (const Route& route : routes) {
+        if (route.path != QByteArrayView(request.path))
+            continue;
+        if (route.method == request.method)
+            return &route;
+        isKnownPath = true;
+    }
+    return isKnownPath ? Refusal{Status::MethodNotAllowed, "That address does not take this method."}
+                       : Refusal{Status::NotFound, "There is no such address."};
+}
+
+Reply answer(const Route& route, const Request& request, const Options& options, Database* database)
+{
+    try {
+        return run(route, request, options, database);
+    } catch (const Refusal& refusal) {
+        return refusal.reply();
+    } catch (const StorageFailure& failure) {
+        return trouble(route, failure.message);
+    } catch (const std::exception& failure) {
+        return trouble(route, failure.what());
+    }
+}
+
+} // namespace kinetra::server

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Result.h"
+#include "server/Options.h"
+#include "server/http/Message.h"
+
+#include <memory>
+
+namespace kinetra::server {
+
+/// Speaks HTTP or HTTPS on a port, on threads of its own, and hands over each complete request.
+class Listener {
+public:
+    /// Runs on a network thread, so it must not block.
+    using Serve = std::function<void(Request, Respond)>;
+
+    static Result<std::unique_ptr<Listener>, QString> open(const Options& options, Serve serve);
+
+    /// No `Respond` may outlive the listener.
+    virtual ~Listener() = default;
+
+    virtual quint16 port() const = 0;
+};
+
+} // namespace kinetra::server

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <functional>
+#include <string_view>
+
+namespace kinetra::server {
+
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    Conflict = 409,
+    TooManyRequests = 429,
+    /// The game reads 500 as a taken name or a wrong login, so the server's own troubles answer 503.
+    NameTaken = 500,
+    Unavailable = 503,
+};
+
+struct Request {
+    std::string_view method;
+    QByteArray path;
+    QByteArray query;
+    QByteArray body;
+    QByteArray authorization;
+    QByteArray cookies;
+    /// The sender's IP address.
+    QByteArray peer;
+};
+
+struct Reply {
+    static constexpr const char* plainText = "text/plain; charset=utf-8";
+
+    QByteArray body = "{}";
+    Status status = Status::Ok;
+    const char* contentType = "application/json";
+    QByteArray setCookie;
+};
+
+/// Why a request is turned down. Thrown by an endpoint, it also undoes whatever the endpoint has written.
+struct Refusal {
+    Status status;
+    QByteArray reason;
+
+    Reply reply() const { return {reason, status, Reply::plainText}; }
+};
+
+/// Sends a request's reply. It may be called on any thread.
+using Respond = std::function<void(Reply)>;
+
+} // namespace kinetra::server

@@ -1,0 +1,104 @@
+#include "server/storage/Schema.h"
+
+#include <array>
+
+namespace kinetra::server {
+
+namespace {
+
+// Times are seconds since 1970, in UTC. {key} is a number that is never given out twice.
+constexpr const char* firstVersion = R"(
+    CREATE TABLE accounts (
+        id {key},
+        name TEXT NOT NULL,
+        name_key TEXT NOT NULL UNIQUE,
+        password_hash TEXT NOT NULL,
+        anonymous INTEGER NOT NULL,
+        level INTEGER NOT NULL DEFAULT 1,
+        gems INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX accounts_by_standing ON accounts (level DESC, id);
+
+    CREATE TABLE standing_groups (
+        id {number} PRIMARY KEY,
+        players INTEGER NOT NULL);
+
+    CREATE TABLE logins (
+        id {key},
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        cookie_hash TEXT NOT NULL UNIQUE);
+    CREATE INDEX logins_by_account ON logins (account);
+
+    CREATE TABLE wrong_logins (
+        name_key TEXT NOT NULL,
+        peer TEXT NOT NULL,
+        tried_at BIGINT NOT NULL);
+    CREATE INDEX wrong_logins_by_name ON wrong_logins (name_key);
+    CREATE INDEX wrong_logins_by_time ON wrong_logins (tried_at);
+
+    CREATE TABLE friendships (
+        id {key},
+        requester INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        addressee INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        requested_at BIGINT NOT NULL,
+        accepted INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (requester, addressee));
+    CREATE INDEX friendships_by_addressee ON friendships (addressee);
+
+    CREATE TABLE challenges (
+        id {key},
+        requester INTEGER REFERENCES accounts ON DELETE SET NULL,
+        addressee INTEGER REFERENCES accounts ON DELETE SET NULL,
+        coins INTEGER NOT NULL,
+        exercise INTEGER NOT NULL,
+        minutes INTEGER NOT NULL,
+        requested_at BIGINT NOT NULL,
+        answered_at BIGINT,
+        ends_at BIGINT,
+        declined INTEGER NOT NULL DEFAULT 0,
+        requester_count INTEGER NOT NULL DEFAULT 0,
+        addressee_count INTEGER NOT NULL DEFAULT 0,
+        requester_seen INTEGER NOT NULL DEFAULT 0,
+        addressee_seen INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX challenges_by_requester ON challenges (requester, ends_at);
+    CREATE INDEX challenges_by_addressee ON challenges (addressee, ends_at);
+
+    CREATE TABLE event_scores (
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        event INTEGER NOT NULL,
+        rating INTEGER NOT NULL,
+        kills INTEGER NOT NULL,
+        scored_at BIGINT NOT NULL,
+        PRIMARY KEY (account, event));
+    CREATE INDEX event_scores_by_standing ON event_scores (event, rating DESC, scored_at, account)
+)";
+
+/// Each step leads from one version to the next. A released step never changes: add another.
+constexpr std::array steps{firstVersion};
+
+QString inDialect(QString sql, bool postgres)
+{
+    return sql
+        .replace("{key}", postgres ? "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"
+                                   : "INTEGER PRIMARY KEY AUTOINCREMENT")
+        .replace("{number}", postgres ? "BIGINT" : "INTEGER");
+}
+
+} // namespace
+
+void upgradeSchema(Database& database)
+{
+    database.write([&] {
+        database.command("CREATE TABLE IF NOT EXISTS schema_versions (version INTEGER PRIMARY KEY)");
+        int version = *database.row<int>("SELECT COALESCE(MAX(version), 0) FROM schema_versions");
+        if (version < 0 || version > std::ssize(steps))
+            throw StorageFailure{QString("its schema, version %1, needs a newer server").arg(version)};
+
+        while (version < std::ssize(steps)) {
+            for (const QString& statement : inDialect(steps[version], database.isPostgres()).split(';'))
+                database.command(statement);
+            database.run("INSERT INTO schema_versions VALUES (?)", {++version});
+        }
+    });
+}
+
+} // namespace kinetra::server
