@@ -36,6 +36,7 @@ function(kinetra_module name)
 
     # The scenes hold no logic worth turning into C++, and byte code alone builds several times faster.
     set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    set_property(TARGET ${target} APPEND PROPERTY AUTOMOC_MACRO_NAMES KINETRA_COMPONENT)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml
         QML_FILES ${qml_files} DEPENDENCIES QtQuick ${arg_IMPORTS} IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY})
     set_property(GLOBAL APPEND PROPERTY KINETRA_QML_PLUGINS ${target}plugin)

@@ -10,19 +10,21 @@
 #include <QObject>
 
 /// Opens the body of a component's class, and makes the class a QML type of the same name.
-#define KINETRA_COMPONENT \
-    Q_OBJECT \
-    QML_ELEMENT \
+#define KINETRA_COMPONENT                                                                                    \
+    Q_OBJECT                                                                                                 \
+    QML_ELEMENT                                                                                              \
     QML_UNCREATABLE("Components are made by the scene table.")
 
 namespace kinetra {
 
 class Scene;
 
-/// One part of a scene's behaviour. Each callback goes to all components of the scene, in the order in which they
-/// were constructed; an owner therefore comes before its children. A constructor only stores its references.
+/// One part of a scene's behaviour. Each callback goes to all components of the scene, in the order in which
+/// they were constructed; an owner therefore comes before its children. A constructor only stores its
+/// references.
 class Component : public QObject {
-    KINETRA_COMPONENT
+    Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     explicit Component(Scene& scene);

@@ -1,7 +1,7 @@
 #include "engine/Director.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include "engine/Qml.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -20,6 +20,13 @@ void Director::open(int sceneNumber, QQuickItem& stage)
     m_stage = &stage;
     stage.window()->installEventFilter(this);
     enter(sceneNumber);
+}
+
+void Director::close()
+{
+    m_stage->window()->removeEventFilter(this);
+    m_view.reset();
+    m_scene.reset();
 }
 
 void Director::advance(GameTime elapsed)
@@ -83,10 +90,7 @@ void Director::createView(const QUrl& file)
     QVariantMap properties = m_scene->exposed();
     properties["parent"] = QVariant::fromValue(m_stage);
 
-    QQmlComponent component(&m_engine, file);
-    m_view.reset(component.createWithInitialProperties(properties));
-    if (!m_view)
-        qCritical().noquote() << component.errorString();
+    m_view = createFromQml(m_engine, file, properties);
 }
 
 } // namespace kinetra

@@ -37,6 +37,8 @@ public:
 
     /// Starts the first scene, drawn inside `stage`.
     void open(int sceneNumber, QQuickItem& stage);
+    /// Ends the scene without telling it.
+    void close();
 
     void advance(GameTime elapsed);
     void loseFocus();

@@ -37,7 +37,8 @@ Scheduler& Routine::promise_type::schedulerOf(Component& owner)
 
 Routine Routine::promise_type::get_return_object()
 {
-    auto state = std::make_shared<State>(State{.frame = Frame::from_promise(*this), .due = m_scheduler.now()});
+    auto state =
+        std::make_shared<State>(State{.frame = Frame::from_promise(*this), .due = m_scheduler.now()});
     m_state = state.get();
     m_scheduler.m_routines.push_back(state);
     return Routine(std::move(state));

@@ -20,11 +20,12 @@ using GameTime = std::chrono::milliseconds;
 class Component;
 class Scheduler;
 
-/// A step routine: a member coroutine of a `Component`. It runs at once up to its first `co_await`, is resumed by
-/// its scene's frames, and ends with its scene. The value is only a handle; dropping it lets the routine run on.
+/// A step routine: a member coroutine of a `Component`. It runs at once up to its first `co_await`, is
+/// resumed by its scene's frames, and ends with its scene. The value is only a handle; dropping it lets the
+/// routine run on.
 ///
-/// Take arguments by value, since a routine outlives its caller. GCC 12 mishandles braced temporaries inside a
-/// `co_await` expression, so give those a name first.
+/// Take arguments by value, since a routine outlives its caller. GCC 12 mishandles braced temporaries inside
+/// a `co_await` expression, so give those a name first.
 class Routine {
     Q_GADGET
     QML_ANONYMOUS
@@ -56,8 +57,8 @@ private:
 };
 
 struct Routine::promise_type {
-    template <class... Arguments>
-    explicit promise_type(Component& owner, const Arguments&...) : m_scheduler(schedulerOf(owner))
+    template <class Owner, class... Arguments>
+    explicit promise_type(Owner&& owner, const Arguments&...) : m_scheduler(schedulerOf(owner))
     {
     }
 
@@ -121,7 +122,8 @@ auto until(Condition condition)
     return Until{std::move(condition)};
 }
 
-/// A value that a callback will deliver, for a routine to await. If the routine has ended by then, it is dropped.
+/// A value that a callback will deliver, for a routine to await. If the routine has ended by then, it is
+/// dropped.
 template <class Value>
 class Pending {
 public:

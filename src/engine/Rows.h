@@ -10,7 +10,8 @@ namespace kinetra {
 /// One row of a list, by role name. All rows of a list have the same names, each starting in lower case.
 using Row = QVariantMap;
 
-/// A list for a view. A row is only made when the view asks for it, so a long list costs what a short one does.
+/// A list for a view. A row is only made when the view asks for it, so a long list costs what a short one
+/// does.
 class Rows : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +19,8 @@ class Rows : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    /// Shows one row for each value. The values are kept, so the rows stay as they are until the next call. Views
-    /// keep their delegates and their scroll position.
+    /// Shows one row for each value. The values are kept, so the rows stay as they are until the next call.
+    /// Views keep their delegates and their scroll position.
     template <class Values, class MakeRow>
     void show(Values values, MakeRow makeRow)
     {

@@ -32,7 +32,8 @@ private:
     std::function<void()> m_onChange;
 };
 
-/// Something that happens on screen and is over by itself: a notice, a strike. The scene sees a rising number.
+/// Something that happens on screen and is over by itself: a notice, a strike. The scene sees a rising
+/// number.
 class Cue : public Shown<int> {
 public:
     using Shown::Shown;
@@ -42,8 +43,8 @@ public:
 
 } // namespace kinetra
 
-// These are the four ways in which a component shows things to its scene. Each declares a public member and the
-// read-only QML property of the same name.
+// These are the four ways in which a component shows things to its scene. Each declares a public member and
+// the read-only QML property of the same name.
 
 /// A text, a number or a flag. A popup is a flag that says whether it is open.
 #define KINETRA_SHOWN(Type, name) KINETRA_NOTIFYING(Type, kinetra::Shown<Type>, name)
@@ -54,15 +55,21 @@ public:
 #define KINETRA_ROWS(name) KINETRA_CHILD(kinetra::Rows, name)
 
 /// A smaller component that this one owns and constructs.
-#define KINETRA_CHILD(Type, name) \
-    Q_PROPERTY(Type* name READ name##Pointer CONSTANT) \
-public: \
-    Type* name##Pointer() { return &name; } \
+#define KINETRA_CHILD(Type, name)                                                                            \
+    Q_PROPERTY(Type* name READ name##Pointer CONSTANT)                                                       \
+public:                                                                                                      \
+    Type* name##Pointer()                                                                                    \
+    {                                                                                                        \
+        return &name;                                                                                        \
+    }                                                                                                        \
     Type name;
 
-#define KINETRA_NOTIFYING(Type, Holder, name) \
-    Q_PROPERTY(Type name READ name##Shown NOTIFY name##Changed) \
-public: \
-    Q_SIGNAL void name##Changed(); \
-    Type name##Shown() const { return name; } \
+#define KINETRA_NOTIFYING(Type, Holder, name)                                                                \
+    Q_PROPERTY(Type name READ name##Shown NOTIFY name##Changed)                                              \
+public:                                                                                                      \
+    Q_SIGNAL void name##Changed();                                                                           \
+    Type name##Shown() const                                                                                 \
+    {                                                                                                        \
+        return name;                                                                                         \
+    }                                                                                                        \
     Holder name{[this] { Q_EMIT name##Changed(); }};

@@ -16,8 +16,8 @@ struct FileError {
 
 Result<QByteArray, FileError> readFile(const QString& path);
 
-/// Replaces the file by one that only its owner can read, and flushes it to the disk. Whatever goes wrong, the
-/// path holds either the old content or the new.
+/// Replaces the file by one that only its owner can read, and flushes it to the disk. Whatever goes wrong,
+/// the path holds either the old content or the new.
 Result<Done, FileError> writeFile(const QString& path, const QByteArray& content);
 
 /// Renames the file to its own name with `label` added, never over another file, and yields the new path.

@@ -21,7 +21,8 @@ struct Setting {
 
 const std::array<Setting, 10> knownSettings{{
     {"KINETRA_DATA_DIR", &Settings::dataDir, "the folder for everything that the game stores"},
-    {"KINETRA_SERVER", &Settings::server, "the https address of a shared server; unset, the game runs its own"},
+    {"KINETRA_SERVER", &Settings::server,
+     "the https address of a shared server; unset, the game runs its own"},
     {"KINETRA_API_TOKEN", &Settings::apiToken, "the shared server's token"},
     {"KINETRA_STORE_LINK", &Settings::storeLink, "the page that offers updates"},
     {"KINETRA_TIKTOK_LINK", &Settings::tiktokLink, "the game's TikTok page"},
@@ -57,7 +58,7 @@ Result<Settings, QString> makeSettings(const SettingValues& values)
             continue;
         const QString value = values[name];
         if (const auto* text = std::get_if<QString Settings::*>(&member)) {
-            settings.**text = value;
+            settings.** text = value;
             continue;
         }
         const QUrl url(value, QUrl::StrictMode);

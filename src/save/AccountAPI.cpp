@@ -7,7 +7,8 @@
 namespace kinetra {
 namespace {
 
-// The statuses by which servers say that a name and a password do not belong together, or that a name is taken.
+// The statuses by which servers say that a name and a password do not belong together, or that a name is
+// taken.
 constexpr std::array wrongLoginStatuses{401, 406, 500};
 constexpr int nameTakenStatus = 500;
 
@@ -75,8 +76,8 @@ Routine AccountAPI::GetUser(int ID, QString password)
     goTo(SceneId::StartScene);
 }
 
-void AccountAPI::CreateAccountButton(const QString& Username, const QString& Password1, const QString& Password2,
-                                     bool PublicToggle)
+void AccountAPI::CreateAccountButton(const QString& Username, const QString& Password1,
+                                     const QString& Password2, bool PublicToggle)
 {
     if (Password1 != Password2)
         PasswordsDontMatch.fire();

@@ -57,7 +57,8 @@ void DataHandler::OpenLink()
 
 Routine DataHandler::checkVersion()
 {
-    const WebReply reply = co_await api().QueryGet("new_version.php", "Current_version", *version, "OS", "Android");
+    const WebReply reply =
+        co_await api().QueryGet("new_version.php", "Current_version", *version, "OS", "Android");
     if (!succeeded(reply))
         co_return;
 

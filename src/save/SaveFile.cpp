@@ -68,7 +68,8 @@ bool SaveFile::save(const LevelData& record, const QDateTime& now) const
 {
     if (!clearTheWay(now))
         return false;
-    const auto written = writeFile(GetFilePath(), EncryptDecrypt(QString::fromUtf8(toStoredForm(record))).toUtf8());
+    const auto written =
+        writeFile(GetFilePath(), EncryptDecrypt(QString::fromUtf8(toStoredForm(record))).toUtf8());
     if (!written)
         logFailure(written.error(), "saving");
     return static_cast<bool>(written);

@@ -19,7 +19,8 @@ public:
     /// None if the file is missing or does not read.
     std::optional<LevelData> load() const;
 
-    /// A file that does not read is first moved aside under a name dated `now`, so that it can still be rescued.
+    /// A file that does not read is first moved aside under a name dated `now`, so that it can still be
+    /// rescued.
     bool save(const LevelData& record, const QDateTime& now) const;
 
     /// Scrambles a text, or unscrambles it. This deters casual editing and is no protection.

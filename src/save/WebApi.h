@@ -11,7 +11,8 @@ namespace kinetra {
 ///
 ///     const WebReply reply = co_await api().QueryGet("getuser.php", "id", id);
 ///
-/// A request outlives its scene, and its reply is then dropped. Bodies are never logged: some hold a password.
+/// A request outlives its scene, and its reply is then dropped. Bodies are never logged: some hold a
+/// password.
 class WebApi {
 public:
     explicit WebApi(const Platform& platform) : m_platform(platform) {}
@@ -34,7 +35,8 @@ public:
     void JsonPost(const char*, const Record&&) const = delete;
 
     template <JsonRecord Record>
-    Pending<WebReply> BearerJsonWrite(const char* script, const Record& record, const char* method = "PATCH") const
+    Pending<WebReply> BearerJsonWrite(const char* script, const Record& record,
+                                      const char* method = "PATCH") const
     {
         return write(script, toJson(record), method);
     }

@@ -44,8 +44,9 @@ void paintDrawing(QPainter& painter, const QRectF& area, const QStringList& argu
         qWarning("There is no drawing named %s", qUtf8Printable(arguments.value(0)));
         return;
     }
-    const QByteArray svg = QByteArray(R"(<svg viewBox="0 0 @ @"><path d=")").replace('@', QByteArray::number(drawingSize)) +
-                           QByteArrayView(drawing->path).toByteArray() + R"("/></svg>)";
+    const QByteArray svg =
+        QByteArray(R"(<svg viewBox="0 0 @ @"><path d=")").replace('@', QByteArray::number(drawingSize)) +
+        QByteArrayView(drawing->path).toByteArray() + R"("/></svg>)";
     QSvgRenderer(svg).render(&painter, area);
 
     QLinearGradient tint(area.topLeft(), area.bottomLeft());

@@ -49,7 +49,8 @@ WebReply read(QNetworkReply& reply, Progress progress)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 400)
-        return {Outcome::Refused, status, {}, QString("HTTP/1.1 %1 %2").arg(status).arg(reasonPhrase(status))};
+        return {
+            Outcome::Refused, status, {}, QString("HTTP/1.1 %1 %2").arg(status).arg(reasonPhrase(status))};
     if (reply.error() == QNetworkReply::NoError)
         return {Outcome::Succeeded, status, reply.readAll(), {}};
     if (reply.error() == QNetworkReply::HostNotFoundError)
@@ -104,13 +105,14 @@ void HttpClient::send(const WebRequest& request, Callback onReply)
         progress->timedOut = true;
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, progress, onReply = std::move(onReply)] {
-        WebReply result = read(*reply, *progress);
-        if (result.ok())
-            keepCookie(*reply);
-        --m_inFlight;
-        onReply(std::move(result));
-    });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [this, reply, progress, onReply = std::move(onReply)] {
+                         WebReply result = read(*reply, *progress);
+                         if (result.ok())
+                             keepCookie(*reply);
+                         --m_inFlight;
+                         onReply(std::move(result));
+                     });
 }
 
 void HttpClient::forgetLogin()

@@ -9,7 +9,8 @@ namespace kinetra {
 /// Secrets in the system keyring, or in a `SecretsFile` when the keyring does not take them.
 class Keyring final : public KeyValueStore {
 public:
-    /// The preferences remember which secrets the keyring holds, so that it is never asked to unlock for nothing.
+    /// The preferences remember which secrets the keyring holds, so that it is never asked to unlock for
+    /// nothing.
     Keyring(const QString& dataDir, KeyValueStore& preferences);
 
     QString get(const QString& key) override;

@@ -8,7 +8,10 @@ namespace kinetra {
 
 class PreferencesFile final : public KeyValueStore {
 public:
-    explicit PreferencesFile(const QString& dataDir) : m_file(dataDir + "/preferences.ini", QSettings::IniFormat) {}
+    explicit PreferencesFile(const QString& dataDir)
+        : m_file(dataDir + "/preferences.ini", QSettings::IniFormat)
+    {
+    }
 
     QString get(const QString& key) override { return m_file.value(key).toString(); }
 

@@ -67,7 +67,8 @@ SecretsFile::Entries SecretsFile::read() const
     }
 
     Entries entries;
-    QDataStream(plain) >> entries;
+    QDataStream stream(plain);
+    stream >> entries;
     return entries;
 }
 
@@ -80,7 +81,8 @@ bool SecretsFile::write(const Entries& entries) const
         return false;
 
     QByteArray plain;
-    QDataStream(&plain, QIODevice::WriteOnly) << entries;
+    QDataStream stream(&plain, QIODevice::WriteOnly);
+    stream << entries;
     QByteArray nonce = randomBytes(nonceSize);
     QByteArray sealed(plain.size() + tagSize, 0);
     crypto_secretbox_easy(bytes(sealed), bytes(plain), plain.size(), bytes(nonce), bytes(key));

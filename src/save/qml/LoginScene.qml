@@ -1,4 +1,5 @@
 import QtQuick
+import Kinetra.Save
 import Kinetra.Ui
 
 ScenePage {
@@ -15,7 +16,7 @@ ScenePage {
     Paragraph {
         visible: page.account.LoginButton || page.account.GuestButton
         text: page.account.GuestButton ? "The server cannot be reached. You can still train: your hero lives on this device."
-                                       : "An account lets you race friends and climb the boards."
+                                       : "An account lets you race your friends."
     }
     ActionButton {
         objectName: "OpenLogin"

@@ -1,4 +1,5 @@
 import QtQuick
+import Kinetra.Save
 import Kinetra.Ui
 
 ScenePage {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kinetra.Save
 import Kinetra.Ui
 
 // The root of every scene. Its way back leads to the scene `backTo`; with none, set `backName` and handle `back`.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kinetra.Save
 import Kinetra.Ui
 
 ScenePage {
@@ -17,7 +18,7 @@ ScenePage {
         Layout.fillHeight: false
         spacing: 12
         visible: opening.progress > 0
-        transform: opening.scaling
+        transform: [opening.scaling]
 
         Motion {
             id: opening

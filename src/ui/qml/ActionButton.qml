@@ -14,6 +14,7 @@ Pressable {
     readonly property bool amber: primary && available
 
     Layout.fillWidth: true
+    implicitWidth: Math.max(Theme.target, icon.room + Math.ceil(metrics.advanceWidth) + 1 + 2 * horizontalPadding)
     implicitHeight: primary ? 56 : 52
     horizontalPadding: 12
     opacity: available ? 1 : 0.55
@@ -25,37 +26,32 @@ Pressable {
         accent: button.accent
     }
 
-    contentItem: Item {
-        implicitWidth: icon.room + Math.ceil(metrics.advanceWidth) + 1
+    Row {
+        anchors.centerIn: parent
+        spacing: 8
 
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
+        Picture {
+            id: icon
 
-            Picture {
-                id: icon
+            readonly property real room: button.picture === "" ? 0 : size + 8
 
-                readonly property real room: button.picture === "" ? 0 : size + 8
-
-                anchors.verticalCenter: parent.verticalCenter
-                visible: button.picture !== ""
-                name: button.picture
-                size: button.size + 6
-                color: button.amber ? Theme.ink : button.pictureColor
-                highlight: button.amber ? Theme.ink : Theme.mix(color, "white", 0.6)
-            }
-            Heading {
-                id: caption
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(Math.ceil(metrics.advanceWidth) + 1, button.availableWidth - icon.room)
-                text: button.text
-                size: button.size
-                color: button.amber ? Theme.ink : Theme.text
-                horizontalAlignment: Text.AlignHCenter
-            }
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.picture !== ""
+            name: button.picture
+            size: button.size + 6
+            color: button.amber ? Theme.ink : button.pictureColor
+            highlight: button.amber ? Theme.ink : Theme.mix(color, "white", 0.6)
+        }
+        Heading {
+            id: caption
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(Math.ceil(metrics.advanceWidth) + 1, button.availableWidth - icon.room)
+            text: button.text
+            size: button.size
+            color: button.amber ? Theme.ink : Theme.text
+            horizontalAlignment: Text.AlignHCenter
         }
     }
-
     TextMetrics {
         id: metrics
         font: caption.font

@@ -11,7 +11,7 @@ Rectangle {
     border.width: 1
     border.color: accented ? Theme.mix(Theme.line, accent, 0.6) : Theme.line
     gradient: Gradient {
-        GradientStop { position: 0; color: card.accented ? Theme.mix(Theme.cardTop, card.accent, 0.08) : Theme.cardTop }
+        GradientStop { position: 0; color: card.accented ? Theme.mix(Theme.cardTop, card.accent, 0.03) : Theme.cardTop }
         GradientStop { position: 1; color: Theme.card }
     }
 }

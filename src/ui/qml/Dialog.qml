@@ -13,7 +13,7 @@ Popup {
     // The handler behind the cross in the corner, which also dismisses. Without one there is no cross.
     property string closeName
 
-    content: Card {
+    Card {
         anchors.centerIn: parent
         width: Theme.width - 40
         height: column.implicitHeight + 44

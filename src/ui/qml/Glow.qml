@@ -8,6 +8,7 @@ Image {
     width: size
     height: size
     opacity: 0.35
-    sourceSize: Qt.size(128, 128)
+    sourceSize.width: 128
+    sourceSize.height: 128
     source: visible ? "image://glow/" + String(color).slice(1) : ""
 }

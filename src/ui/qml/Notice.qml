@@ -24,7 +24,7 @@ Card {
     visible: mover.progress > 0
     accent: Theme.action
     border.width: 2
-    transform: mover.scaling
+    transform: [mover.scaling]
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text
 

@@ -23,50 +23,48 @@ FocusScope {
     height: Theme.height
     focus: true
 
-    data: [
-        Item {
-            id: backdropLayer
-            anchors.fill: parent
-        },
-        ColumnLayout {
-            id: column
-            anchors { fill: parent; margins: page.padding; topMargin: Math.min(page.padding, 8) }
-            enabled: Layers.top === null && !Layers.blocked
-            spacing: Theme.gap
+    Item {
+        id: backdropLayer
+        anchors.fill: parent
+    }
+    ColumnLayout {
+        id: column
+        anchors { fill: parent; margins: page.padding; topMargin: Math.min(page.padding, 8) }
+        enabled: Layers.top === null && !Layers.blocked
+        spacing: Theme.gap
 
-            RowLayout {
-                Layout.fillHeight: false
-                Layout.minimumHeight: Theme.target
-                visible: page.title !== ""
-                spacing: 0
+        RowLayout {
+            Layout.fillHeight: false
+            Layout.minimumHeight: Theme.target
+            visible: page.title !== ""
+            spacing: 0
 
-                IconButton {
-                    objectName: page.backName
-                    Layout.leftMargin: -14
-                    Layout.rightMargin: -4
-                    visible: page.canGoBack
-                    text: "Back"
-                    picture: "sign-back"
-                    size: 20
-                    onClicked: page.back()
-                }
-                Heading {
-                    Layout.fillWidth: true
-                    text: page.title
-                    size: 24
-                }
-                RowLayout {
-                    id: trailingRow
-                    Layout.fillWidth: false
-                    Layout.leftMargin: 6
-                    spacing: 6
-                }
+            IconButton {
+                objectName: page.backName
+                Layout.leftMargin: -14
+                Layout.rightMargin: -4
+                visible: page.canGoBack
+                text: "Back"
+                picture: "sign-back"
+                size: 20
+                onClicked: page.back()
             }
-        },
-        Shortcut {
-            sequence: "Escape"
-            enabled: column.enabled && page.canGoBack
-            onActivated: page.back()
+            Heading {
+                Layout.fillWidth: true
+                text: page.title
+                size: 24
+            }
+            RowLayout {
+                id: trailingRow
+                Layout.fillWidth: false
+                Layout.leftMargin: 6
+                spacing: 6
+            }
         }
-    ]
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: column.enabled && page.canGoBack
+        onActivated: page.back()
+    }
 }

@@ -12,7 +12,7 @@ Card {
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 2 * padding
 
-    data: ColumnLayout {
+    ColumnLayout {
         id: column
         anchors.fill: parent
         anchors.margins: panel.padding

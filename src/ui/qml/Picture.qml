@@ -14,13 +14,14 @@ Item {
 
     Image {
         readonly property int pixels: Math.ceil(picture.size * Theme.zoom)
+        readonly property string tint: String(picture.highlight).slice(1) + "/" + String(picture.color).slice(1)
 
         anchors.centerIn: parent
         width: picture.size
         height: picture.size
-        sourceSize: Qt.size(pixels, pixels)
+        sourceSize.width: pixels
+        sourceSize.height: pixels
         // What is hidden, such as a closed popup, paints nothing.
-        source: !visible || picture.name === "" ? "" : ["image://drawing", picture.name,
-            String(picture.highlight).slice(1), String(picture.color).slice(1)].join("/")
+        source: !visible || picture.name === "" ? "" : `image://drawing/${picture.name}/${tint}`
     }
 }

@@ -29,7 +29,11 @@ FocusScope {
         Layers.drop(popup);
         if (open)
             Layers.raise(popup);
-        animation.restart();
+        animation.stop();
+        pause.duration = open ? delay : closeDelay;
+        move.to = open ? 1 : 0;
+        move.duration = duration * Math.abs(move.to - mover.progress);
+        animation.start();
     }
 
     onOpenChanged: if (completed) follow()
@@ -40,37 +44,35 @@ FocusScope {
     }
     Component.onDestruction: Layers.drop(popup)
 
-    data: [
-        Motion {
-            id: mover
-            target: body
-        },
-        SequentialAnimation {
-            id: animation
+    Motion {
+        id: mover
+        target: body
+    }
+    SequentialAnimation {
+        id: animation
 
-            PauseAnimation { duration: popup.open ? popup.delay : popup.closeDelay }
-            NumberAnimation { target: mover; property: "progress"; to: popup.open ? 1 : 0; duration: popup.duration }
-        },
-        Rectangle {
-            anchors.fill: parent
-            color: "#04060c"
-            opacity: popup.dimming * Math.min(mover.progress * 1.5, 1)
-        },
-        MouseArea {
-            anchors.fill: parent
-            onClicked: if (body.enabled && popup.dismissable && mover.progress === 1) popup.dismissed()
-            onWheel: wheel => wheel.accepted = true
-        },
-        Item {
-            id: body
-            anchors.fill: parent
-            enabled: popup.open && Layers.top === popup && !Layers.blocked
-            transform: [mover.scaling, mover.shift]
-        },
-        Shortcut {
-            sequence: "Escape"
-            enabled: body.enabled && popup.dismissable
-            onActivated: popup.dismissed()
-        }
-    ]
+        PauseAnimation { id: pause }
+        NumberAnimation { id: move; target: mover; property: "progress" }
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "#04060c"
+        opacity: popup.dimming * Math.min(mover.progress * 1.5, 1)
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: if (body.enabled && popup.dismissable && mover.progress === 1) popup.dismissed()
+        onWheel: wheel => wheel.accepted = true
+    }
+    Item {
+        id: body
+        anchors.fill: parent
+        enabled: popup.open && Layers.top === popup && !Layers.blocked
+        transform: [mover.scaling, mover.shift]
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: body.enabled && popup.dismissable
+        onActivated: popup.dismissed()
+    }
 }

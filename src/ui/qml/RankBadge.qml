@@ -1,4 +1,5 @@
 import QtQuick
+import Kinetra.Ui
 
 Rectangle {
     id: badge

@@ -1,4 +1,5 @@
 import QtQuick
+import Kinetra.Ui
 
 // A picture in the frame of its rank: how items, summons and enemies appear in slots and lists. Without a picture
 // it is an empty slot.

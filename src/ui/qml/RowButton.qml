@@ -13,8 +13,7 @@ Pressable {
     property color accent: "transparent"
 
     Layout.fillWidth: true
-    horizontalPadding: 14
-    verticalPadding: 10
+    implicitHeight: Math.max(50, row.implicitHeight + 20)
     opacity: available ? 1 : 0.55
 
     background: ButtonFace {
@@ -22,7 +21,9 @@ Pressable {
         accent: button.accent
     }
 
-    contentItem: RowLayout {
+    RowLayout {
+        id: row
+        anchors { fill: parent; leftMargin: 14; rightMargin: 14 }
         spacing: 12
 
         Picture {

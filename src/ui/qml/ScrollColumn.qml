@@ -17,7 +17,7 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollIndicator.vertical: ScrollMark {}
 
-    flickableData: ColumnLayout {
+    ColumnLayout {
         id: column
         width: view.width
         spacing: Theme.gap

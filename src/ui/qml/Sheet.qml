@@ -18,7 +18,7 @@ Popup {
     motion: Motion.Slide
     duration: 600
 
-    content: Rectangle {
+    Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -radius }
         height: (sheet.snug ? column.implicitHeight + 24 : Theme.height - 20) + radius
         radius: 24

@@ -36,7 +36,7 @@ QtObject {
     readonly property int target: 48
 
     function mix(base: color, other: color, share: real): color {
-        return Qt.tint(base, Qt.rgba(other.r, other.g, other.b, share));
+        return Qt.tint(base, Qt.alpha(other, share));
     }
 
     // A text colour that can be read on this one.

@@ -1,4 +1,4 @@
-#include "platform/desktop/QuitSignals.h"
+#include "platform/desktop/Process.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -19,6 +19,12 @@ void quitOnSignals()
     });
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         std::signal(signal, [](int) { ::eventfd_write(wakeUp, 1); });
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 } // namespace kinetra

@@ -1,0 +1,34 @@
+#include "app/Game.h"
+
+#include "app/SceneTable.h"
+#include "engine/Qml.h"
+#include "ui/Pictures.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace kinetra {
+
+Game::Game(const Platform& platform, int firstScene)
+    : m_director(std::make_unique<Director>(platform, sceneTable(), m_engine))
+{
+    m_engine.addImportPath("qrc:/qml");
+    addPictureProviders(m_engine);
+
+    auto root = createFromQml(m_engine, QUrl("qrc:/qml/Kinetra/App/GameWindow.qml"),
+                              {{"director", QVariant::fromValue(m_director.get())}});
+    m_window.reset(qobject_cast<QQuickWindow*>(root.release()));
+    if (!m_window)
+        qFatal("The window could not be made");
+
+    m_director->open(firstScene, *m_window->property("stage").value<QQuickItem*>());
+    m_window->show();
+}
+
+Game::~Game()
+{
+    // The scene lies in the window, and the window refers to the director.
+    m_director->close();
+}
+
+} // namespace kinetra

@@ -1,0 +1,15 @@
+#include "app/SceneTable.h"
+
+namespace kinetra {
+
+SceneTable sceneTable()
+{
+    SceneTable table;
+    const auto include = [&table](const SceneTable& scenes) {
+        table.insert(table.end(), scenes.begin(), scenes.end());
+    };
+    include(shellScenes());
+    return table;
+}
+
+} // namespace kinetra

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Director.h"
+
+namespace kinetra {
+
+/// Every scene of the game.
+SceneTable sceneTable();
+
+// The scenes of each feature, from the files in scenes/.
+SceneTable shellScenes();
+
+} // namespace kinetra

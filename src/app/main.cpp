@@ -1,0 +1,113 @@
+#include "app/Game.h"
+#include "app/OwnServer.h"
+#include "core/Log.h"
+#include "platform/desktop/DataFolderLock.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/Process.h"
+#include "save/SceneId.h"
+#include "server/Server.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace kinetra;
+
+namespace {
+
+constexpr int wrongSetting = 2;
+constexpr GameTime frameTime = 16ms;
+
+int fail(int exitCode, const QString& reason)
+{
+    std::fprintf(stderr, "kinetra: %s\n", qUtf8Printable(reason));
+    return exitCode;
+}
+
+int answerOption(const QString& option)
+{
+    if (option == "--version") {
+        std::printf("Kinetra %s\n", qUtf8Printable(DesktopDevice().appVersion()));
+    } else if (option == "--help" || option == "-h") {
+        std::printf("Kinetra, a fitness role-playing game.\n\nUsage: kinetra [--help | --version]\n\n%s",
+                    qUtf8Printable(describeSettings()));
+    } else {
+        return fail(wrongSetting, "unknown option " + option + "; see kinetra --help");
+    }
+    return 0;
+}
+
+/// Starts the game's own server and points the settings at it.
+std::unique_ptr<server::Server> startOwnServer(Settings& settings)
+{
+    const server::Options options = ownServerOptions(settings.dataDir);
+    auto started = server::Server::start(options);
+    if (!started)
+        log::error("The game's own server could not start: " + started.error());
+
+    // Nothing can listen on port 0, so a failed start leads to the guest entry like any server that is down.
+    settings.server = QString("http://%1:%2").arg(options.address).arg(started ? (*started)->port() : 0);
+    settings.apiToken = options.apiToken;
+    return started ? std::move(*started) : nullptr;
+}
+
+void play(DesktopPlatform& desktop)
+{
+    const Platform platform = desktop.services();
+    Game game(platform, SceneId::LoginScene);
+    Director& director = game.director();
+
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    QTimer frames;
+    frames.callOnTimeout([&, turned = 0ms]() mutable {
+        const GameTime now(stopwatch.elapsed());
+        director.advance(now - std::exchange(turned, now));
+    });
+    frames.start(frameTime);
+
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames,
+                     [&](Qt::ApplicationState state) {
+                         if (state != Qt::ApplicationActive)
+                             director.loseFocus();
+                     });
+    QGuiApplication::exec();
+
+    frames.stop();
+    director.loseFocus();
+    desktop.web.drain(1s);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1)
+        return answerOption(QString::fromLocal8Bit(argv[1]));
+
+    auto settings = loadSettings();
+    if (!settings)
+        return fail(wrongSetting, settings.error());
+
+    const auto lock = DataFolderLock::acquire(settings->dataDir);
+    if (lock.refusedFor(DataFolderLock::Refusal::InUse))
+        return fail(1, "the game is already running on " + settings->dataDir);
+    if (!lock)
+        return fail(wrongSetting, "KINETRA_DATA_DIR: cannot write to " + settings->dataDir);
+    if (!hasDisplay())
+        return fail(1, "there is no display to open a window on");
+
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("Kinetra");
+    QGuiApplication::setDesktopFileName("kinetra");
+    QGuiApplication::setWindowIcon(QIcon(":/icon.svg"));
+    quitOnSignals();
+
+    const bool shared = !settings->server.isEmpty();
+    const auto ownServer = shared ? nullptr : startOwnServer(*settings);
+    DesktopPlatform desktop(*settings, {settings->server, shared ? settings->server.toString() : "own"});
+    play(desktop);
+}

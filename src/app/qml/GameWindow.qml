@@ -1,0 +1,54 @@
+import QtQuick
+import Kinetra.Engine
+import Kinetra.Ui
+
+Window {
+    id: window
+
+    required property Director director
+    readonly property Item stage: sceneLayer
+    readonly property real zoom: Math.min(width / Theme.width, height / Theme.height)
+
+    title: "Kinetra"
+    color: "#05070d"
+    minimumWidth: Theme.width / 2
+    minimumHeight: Theme.height / 2
+
+    // Leave room for a title bar and a panel on a low screen.
+    readonly property int openingHeight: Math.min(Theme.height, Screen.desktopAvailableHeight - 70)
+
+    width: Math.round(openingHeight * Theme.width / Theme.height)
+    height: openingHeight
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Theme.width
+        height: Theme.height
+        scale: window.zoom
+        clip: true
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.groundTop }
+            GradientStop { position: 1; color: Theme.ground }
+        }
+
+        Component.onCompleted: {
+            Layers.host = popupLayer;
+            Layers.blocked = Qt.binding(() => window.director.loading);
+            // In steps, so that dragging the window's edge does not repaint every picture at every pixel.
+            Theme.zoom = Qt.binding(() => Math.ceil(window.zoom * 4) / 4);
+        }
+
+        Item {
+            id: sceneLayer
+            anchors.fill: parent
+        }
+        Item {
+            id: popupLayer
+            anchors.fill: parent
+        }
+        LoadingOverlay {
+            anchors.fill: parent
+            covering: window.director.loading
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Speaker.h"
+#include "platform/WebClient.h"
+
+#include <QHash>
+
+#include <atomic>
+#include <chrono>
+
+// Stand-ins for the machine's services, for tests and journeys.
+namespace kinetra {
+
+/// Moves only when it is told to. Any thread may read it.
+class TurnedClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(m_sinceEpoch); }
+
+    void set(const QDateTime& time) { m_sinceEpoch = time.toMSecsSinceEpoch(); }
+    void advance(std::chrono::milliseconds elapsed) { m_sinceEpoch += elapsed.count(); }
+
+private:
+    // A Monday morning in no season.
+    std::atomic<qint64> m_sinceEpoch = QDateTime({2026, 3, 2}, {8, 0}).toMSecsSinceEpoch();
+};
+
+struct MemoryStore final : KeyValueStore {
+    QString get(const QString& key) override { return values.value(key); }
+    void set(const QString& key, const QString& value) override { values[key] = value; }
+
+    QHash<QString, QString> values;
+};
+
+struct RecordingSpeaker final : Speaker {
+    void play(const QString& sound) override { played << sound; }
+    void loop(const QString& sound) override { played << sound; }
+    void stop(const QString&) override {}
+
+    QStringList played;
+};
+
+struct FakeDevice final : Device {
+    QString appVersion() const override { return "1.0.0"; }
+    QString regionCode() const override { return region; }
+    void openLink(const QUrl& link) override { openedLinks << link.toString(); }
+
+    QString region = "US";
+    QStringList openedLinks;
+};
+
+/// Holds each request until the test answers it.
+struct HeldWeb final : WebClient {
+    struct Call {
+        WebRequest request;
+        Callback answer;
+    };
+
+    void send(const WebRequest& request, Callback onReply) override
+    {
+        calls << Call{request, std::move(onReply)};
+    }
+    void forgetLogin() override {}
+
+    QList<Call> calls;
+};
+
+} // namespace kinetra

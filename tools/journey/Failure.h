@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace kinetra::journey {
+
+/// The game did not do what a step expects, or the step makes no sense.
+struct Failure : std::runtime_error {
+    explicit Failure(const QString& reason) : std::runtime_error(reason.toStdString()) {}
+};
+
+} // namespace kinetra::journey

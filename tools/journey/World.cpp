@@ -1,0 +1,135 @@
+#include "journey/World.h"
+
+#include "app/OwnServer.h"
+#include "journey/Failure.h"
+#include "platform/desktop/HttpClient.h"
+#include "platform/desktop/PreferencesFile.h"
+#include "platform/desktop/SecretsFile.h"
+#include "save/SaveData.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQuickWindow>
+
+namespace kinetra::journey {
+
+/// One run of the game, from launch to quit.
+struct World::Session {
+    Session(World& world, Settings chosen, int scene)
+        : settings(std::move(chosen)),
+          web(http, world.faults), platform{settings,    world.clock, world.random,  web,
+                                            preferences, secrets,     world.speaker, world.device},
+          game(platform, scene)
+    {
+    }
+
+    Settings settings;
+    PreferencesFile preferences{settings.dataDir};
+    SecretsFile secrets{settings.dataDir};
+    HttpClient http{{settings.server, "own"}, secrets};
+    FaultyWeb web;
+    Platform platform;
+    Game game;
+};
+
+World::World() : m_serverOptions(ownServerOptions(m_folder.path()))
+{
+    m_serverOptions.now = [this] { return clock.now().toUTC(); };
+    startServer();
+}
+
+World::~World() = default;
+
+void World::switchPlayer(const QString& name)
+{
+    quit();
+    m_player = name;
+}
+
+QString World::dataDir() const
+{
+    const QString path = m_folder.filePath("players/" + m_player);
+    QDir().mkpath(path);
+    return path;
+}
+
+void World::startServer()
+{
+    if (m_server)
+        return;
+    auto started = server::Server::start(m_serverOptions);
+    if (!started)
+        throw Failure("the server did not start: " + started.error());
+    m_server = std::move(*started);
+    m_serverOptions.port = m_server->port();
+}
+
+void World::stopServer()
+{
+    m_server.reset();
+    QCoreApplication::processEvents();
+}
+
+void World::launch(int scene)
+{
+    quit();
+    SettingValues values = settings;
+    values["KINETRA_DATA_DIR"] = dataDir();
+    values["KINETRA_SERVER"] = QString("http://127.0.0.1:%1").arg(m_serverOptions.port);
+    values["KINETRA_API_TOKEN"] = m_serverOptions.apiToken;
+    const auto chosen = makeSettings(values);
+    if (!chosen)
+        throw Failure(chosen.error());
+
+    m_session = std::make_unique<Session>(*this, *chosen, scene);
+    game().window().resize(windowSize);
+    game().window().requestActivate();
+    settle();
+}
+
+void World::quit()
+{
+    if (!m_session)
+        return;
+    game().director().loseFocus();
+    settle();
+    m_session.reset();
+}
+
+Game& World::game()
+{
+    if (!m_session)
+        throw Failure("the game is not running");
+    return m_session->game;
+}
+
+LevelData& World::record()
+{
+    return game().director().scene().find<SaveData>()->Data;
+}
+
+void World::pass(GameTime span)
+{
+    if (!m_session)
+        return clock.advance(span);
+
+    while (span > 0ms) {
+        // Long waits take long strides, and end in ordinary frames.
+        const GameTime step = std::min(span, span > 10min ? 1000ms : span > 10s ? 100ms : 20ms);
+        span -= step;
+        settle();
+        clock.advance(step);
+        game().director().advance(step);
+        m_animations.turn(step);
+    }
+    settle();
+}
+
+void World::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_session->http.drain(20s);
+}
+
+} // namespace kinetra::journey
