@@ -105,7 +105,7 @@ QString Screen::obstacleTo(QQuickItem& control) const
 
     // Measured against the stage, so that the window's own scale does not count.
     const auto* stage = m_window.property("stage").value<QQuickItem*>();
-    const QRectF seen = control.mapRectToItem(stage, control.boundingRect());
+    const QRectF seen = control.mapRectToItem(stage, {{}, control.size()});
     if (seen.width() < control.width() * 0.9 || seen.height() < control.height() * 0.9)
         return "it is not at its full size";
 
