@@ -8,9 +8,9 @@ RowLayout {
     spacing: Theme.gap
 
     onChildrenChanged: {
-        for (const child of children) {
-            child.Layout.fillWidth = true;
-            child.Layout.preferredWidth = 1;
+        for (let index = 0; index < children.length; ++index) {
+            children[index].Layout.fillWidth = true;
+            children[index].Layout.preferredWidth = 1;
         }
     }
 }
