@@ -9,6 +9,8 @@ SceneTable sceneTable()
         table.insert(table.end(), scenes.begin(), scenes.end());
     };
     include(shellScenes());
+    include(homeScenes());
+    include(trainingScenes());
     return table;
 }
 

@@ -9,5 +9,7 @@ SceneTable sceneTable();
 
 // The scenes of each feature, from the files in scenes/.
 SceneTable shellScenes();
+SceneTable homeScenes();
+SceneTable trainingScenes();
 
 } // namespace kinetra

@@ -10,8 +10,8 @@
 
 namespace kinetra {
 
-/// A scene without a screen, on fake services and an empty data folder. Add components, set `record`, then start
-/// the scene.
+/// A scene without a screen, on fake services and an empty data folder. Add components, set `record`, then
+/// start the scene.
 struct SceneFixture : testing::Test {
     template <class Type, class... Arguments>
     Type& add(Arguments&&... arguments)

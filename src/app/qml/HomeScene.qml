@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Layouts
+import Kinetra.Save
+import Kinetra.Training
+import Kinetra.Ui
+
+ScenePage {
+    id: home
+
+    required property ExperienceManager experience
+    required property HPMPManager pools
+    required property StatusManager status
+    required property DailyTask quest
+    required property STATS stats
+    required property CurrentTime clock
+    required property MenuHandler menu
+
+    canGoBack: false
+
+    RowLayout {
+        Layout.fillHeight: false
+        Layout.rightMargin: -10
+        Layout.bottomMargin: -8
+        spacing: 6
+
+        Chip {
+            picture: "flame"
+            pictureColor: Theme.fire
+            text: home.quest.streak
+        }
+        CoinChip {
+            text: home.wallet.coins
+        }
+        GemChip {
+            text: home.wallet.gems
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        Row {
+            IconButton {
+                objectName: "OpenEventPannel"
+                text: "Key hunt"
+                picture: "key"
+                size: 26
+                color: Theme.action
+                onClicked: home.status.eventChallenges.OpenEventPannel()
+
+                Badge {
+                    anchors { top: parent.top; right: parent.right; margins: 5 }
+                    visible: home.status.eventChallenges.anyClaimable
+                }
+            }
+            IconButton {
+                objectName: home.door(SceneId.SettingsScene)
+                text: "Settings"
+                picture: "cog"
+                size: 28
+                onClicked: home.go(SceneId.SettingsScene)
+            }
+        }
+    }
+    HeroHeader {
+        page: home
+        experience: home.experience
+        pools: home.pools
+        status: home.status
+    }
+    QuestCard {
+        page: home
+        quest: home.quest
+        clock: home.clock
+    }
+    ButtonRow {
+        Tile {
+            objectName: "OpenDailyChallenges"
+            text: "Challenges"
+            detail: `${home.status.sideChallenges.doneCount} of 4`
+            picture: "scroll-unfurled"
+            onClicked: home.status.sideChallenges.OpenDailyChallenges()
+        }
+    }
+    RowButton {
+        objectName: home.door(SceneId.StatsScene)
+        text: "Stats and skills"
+        picture: "growth"
+        onClicked: home.go(SceneId.StatsScene)
+
+        Badge {
+            visible: home.stats.AvailablePoints > 0
+            text: home.stats.AvailablePoints
+        }
+    }
+    HomeMenu {
+        page: home
+        menu: home.menu
+        friendsCalling: home.status.FreindRequests
+    }
+
+    QuestPanels {
+        quest: home.quest
+    }
+    SideChallengeSheet {
+        board: home.status.sideChallenges
+    }
+    EventChallengeSheet {
+        board: home.status.eventChallenges
+    }
+    StatsDialog {
+        status: home.status
+        stats: home.stats
+    }
+    LevelUpNotice {
+        experience: home.experience
+    }
+
+    // Nothing may lie over the failure screen while its time runs, so what opens by itself waits for it.
+    FailureScreen {
+        id: failureScreen
+        failure: home.status.failure
+    }
+    HardeningDialog {
+        open: choice.LevelUpPopUp && !failureScreen.open
+        choice: home.status.hardening
+    }
+    PartnerDialog {
+        open: home.status.ZiruPopUp1 && !failureScreen.open
+        status: home.status
+        number: 1
+        picture: "gym-bag"
+        title: "Gear for the real quest"
+        text: "Your hero has armour. Our partner has kit for the one who does the push-ups."
+    }
+    PartnerDialog {
+        open: home.status.ZiruPopUp2 && !failureScreen.open
+        status: home.status
+        number: 2
+        picture: "water-bottle"
+        title: "Refill your stamina"
+        text: "No potion works on this side of the screen. See what our partner has in store."
+    }
+}

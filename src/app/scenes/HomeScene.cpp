@@ -1,0 +1,33 @@
+#include "app/SceneTable.h"
+#include "app/Wiring.h"
+#include "save/CurrentTime.h"
+#include "save/MenuHandler.h"
+#include "training/DailyTask.h"
+#include "training/ExperienceManager.h"
+#include "training/HPMPManager.h"
+#include "training/STATS.h"
+#include "training/StatusManager.h"
+
+namespace kinetra {
+namespace {
+
+void wireHome(Wiring& scene)
+{
+    auto& experience = scene.add<ExperienceManager>("experience");
+    scene.add<HPMPManager>("pools");
+    // The status comes first, since the quest's reward depends on the rebirth bonus that it sets.
+    auto& status = scene.add<StatusManager>("status", scene.catalogue, experience);
+    scene.add<DailyTask>("quest", experience, status);
+    scene.add<STATS>("stats");
+    scene.add<CurrentTime>("clock");
+    scene.add<MenuHandler>("menu");
+}
+
+} // namespace
+
+SceneTable homeScenes()
+{
+    return {sceneEntry(SceneId::HomeScene, "App", wireHome)};
+}
+
+} // namespace kinetra

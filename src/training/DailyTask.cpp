@@ -1,0 +1,133 @@
+#include "training/DailyTask.h"
+
+#include "core/Numbers.h"
+#include "training/ExercisePictures.h"
+#include "training/ExperienceManager.h"
+#include "training/StatusManager.h"
+#include "training/rules/DailyQuest.h"
+#include "training/rules/Experience.h"
+
+namespace kinetra {
+namespace {
+
+/// The first slot from `preferred` onwards, going round, whose target is not reached; -1 if there is none.
+int nextOpenSlot(const LevelData& record, int preferred)
+{
+    for (int offset = 0; offset < slotCount; ++offset) {
+        if (const int slot = (preferred + offset) % slotCount; !taskOf(record, slot).isDone())
+            return slot;
+    }
+    return -1;
+}
+
+Row taskRow(const LevelData& record, int slot)
+{
+    const Task task = taskOf(record, slot);
+    // Ending the day clears the counts, and the card would then look as if nothing had been done.
+    const bool reached = record.DailyTaskCompleted || task.isDone();
+    return {{"name", task.name.isEmpty() ? "No exercise chosen" : task.name},
+            {"counter", record.DailyTaskCompleted ? "Done" : '[' + outOf(task.count, task.target) + ']'},
+            {"progress", reached ? 1 : progress(task.count, task.target)},
+            {"reached", reached},
+            {"amount", task.step},
+            {"picture",
+             record.BreakDay ? restPicture(slot) : exercisePicture(record.*dailySlots[slot].exercise)}};
+}
+
+} // namespace
+
+DailyTask::DailyTask(const Shell& shell, ExperienceManager& experience, StatusManager& status)
+    : Controller(shell), m_experience(experience), m_status(status)
+{
+    connect(&status.hardening, &HardeningChoice::planChanged, this, &DailyTask::UpdateDaily);
+}
+
+void DailyTask::start()
+{
+    m_dayStarted = today();
+    startDay(record(), m_dayStarted);
+    if (record().missed1Day)
+        Missed1Day.fire();
+    m_status.failure.Failed();
+    UpdateDaily();
+}
+
+void DailyTask::OpenDailyTasks()
+{
+    if (!record().DailyTaskCompleted) {
+        UpdateDaily();
+        DailyTasks = true;
+    } else if (today() != m_dayStarted) {
+        // The screen has stood open since yesterday, and a new quest is due.
+        goTo(SceneId::HomeScene);
+    } else {
+        AlreadyFinished.fire();
+    }
+}
+
+void DailyTask::count(int slot)
+{
+    logSet(record(), slot);
+    activeSlot = slot;
+    UpdateDaily();
+}
+
+void DailyTask::Finish()
+{
+    const auto reward = finishQuest(record(), today());
+    if (reward.refusedFor(QuestRefusal::TargetsNotReached))
+        FinishFirstPopUp.fire();
+    if (!reward)
+        return;
+
+    m_experience.AddExperience(reward->experience);
+    chestEarned = reward->chest;
+    Q_EMIT finished(reward->experience);
+    showReward(reward->experience, reward->chest ? "Golden Chest" : "Not Enough Room");
+}
+
+void DailyTask::SkipDailyChallenge()
+{
+    const auto reward = skipQuest(record(), today());
+    if (!reward)
+        return;
+
+    m_experience.AddExperience(reward->experience);
+    showReward(truncated(asFloat(record().XPamount) * skipShare * (1 + record().RebirthXpBonus)),
+               "No Chest For Disclaimer");
+}
+
+void DailyTask::showReward(int experience, const QString& chestType)
+{
+    XPRewardFinished = QString("- %1 XP").arg(experience);
+    RewardFinishedText = "- " + chestType;
+    Disclaimer = false;
+    DailyTasks = false;
+    RewardsPanel = true;
+    UpdateDaily();
+}
+
+void DailyTask::CloseRewardPanel()
+{
+    RewardsPanel = false;
+    record().skippedDaily = false;
+    m_status.hardening.LevelUpReward();
+}
+
+void DailyTask::UpdateDaily()
+{
+    const LevelData& day = record();
+    tasks.show({taskRow(day, 0), taskRow(day, 1), taskRow(day, 2), taskRow(day, 3)});
+    activeSlot = nextOpenSlot(day, std::max(*activeSlot, 0));
+
+    done = day.DailyTaskCompleted;
+    restDay = day.BreakDay;
+    penaltyDay = day.missed1Day && !day.BreakDay;
+    planned = hasAllExercises(day);
+    firstQuest = day.dailiesCompleted == 0 && day.Streak == 0;
+    streak = day.Streak;
+    XPReward = QString("Reward : %1 XP").arg(withRebirthBonus(day, questExperience(day)));
+    StreakMultiplier = "STREAK\nMULTIPLIER\n+" + formatted(asFloat(day.Streak) / 10 * 100) + '%';
+}
+
+} // namespace kinetra

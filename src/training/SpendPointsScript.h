@@ -1,0 +1,28 @@
+#pragma once
+
+#include "training/STATS.h"
+#include "training/rules/Experience.h"
+
+namespace kinetra {
+
+/// The screen on which stat points are spent.
+class SpendPointsScript : public STATS {
+    KINETRA_COMPONENT
+    KINETRA_SHOWN(bool, StatsDescriptionBox)
+    KINETRA_SHOWN(QString, StatName)
+    KINETRA_SHOWN(QString, StatDescription)
+
+public:
+    using STATS::STATS;
+
+    Q_INVOKABLE void AddStrength() { spendPoint(record(), &LevelData::Strength); }
+    Q_INVOKABLE void AddAgility() { spendPoint(record(), &LevelData::Agility); }
+    Q_INVOKABLE void AddSense() { spendPoint(record(), &LevelData::Sense); }
+    Q_INVOKABLE void AddStamina() { spendPoint(record(), &LevelData::Stamina); }
+    Q_INVOKABLE void AddIntelligence() { spendPoint(record(), &LevelData::Intelligence); }
+
+    Q_INVOKABLE void ViewStatInfo(const QString& Stat);
+    Q_INVOKABLE void CloseDescriptionBox() { StatsDescriptionBox = false; }
+};
+
+} // namespace kinetra

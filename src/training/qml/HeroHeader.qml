@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Layouts
+import Kinetra.Save
+import Kinetra.Training
+import Kinetra.Ui
+
+// The hero of the home screen. Each of its parts is a door to the screen that tells more.
+RowLayout {
+    id: header
+
+    required property ScenePage page
+    required property ExperienceManager experience
+    required property HPMPManager pools
+    required property StatusManager status
+
+    spacing: 12
+
+    Pressable {
+        objectName: header.page.door(SceneId.ProfileScene)
+        implicitWidth: 164
+        implicitHeight: 164
+        text: "Profile"
+        onClicked: header.page.go(SceneId.ProfileScene)
+
+        HeroPortrait {
+            anchors.centerIn: parent
+            size: 156
+        }
+    }
+    ColumnLayout {
+        spacing: 0
+
+        Pressable {
+            objectName: header.page.door(SceneId.RankAssessmentScene)
+            Layout.fillWidth: true
+            text: "Rank assessment"
+            onClicked: header.page.go(SceneId.RankAssessmentScene)
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 10
+
+                Heading {
+                    Layout.fillWidth: true
+                    text: `Level ${header.experience.Level}`
+                    size: 28
+                }
+                RankBadge {
+                    rank: header.experience.RankText
+                    size: 32
+                }
+            }
+        }
+        ButtonRow {
+            Layout.topMargin: -4
+            spacing: 6
+
+            Trait {
+                objectName: header.page.door(SceneId.TitlesScene)
+                kind: "Title"
+                text: header.experience.TitleText
+                onClicked: header.page.go(SceneId.TitlesScene)
+            }
+            Trait {
+                kind: "Race"
+                text: header.status.RebirthDisplayText
+            }
+        }
+        Pressable {
+            objectName: "OpenStats"
+            Layout.fillWidth: true
+            implicitHeight: bars.implicitHeight
+            text: "Fighting stats"
+            onClicked: header.status.OpenStats()
+
+            ColumnLayout {
+                id: bars
+                width: parent.width
+                spacing: 6
+
+                Bar {
+                    value: header.experience.levelProgress
+                    text: header.experience.XP
+                }
+                Bar {
+                    value: header.pools.Health
+                    text: header.pools.HPValue
+                    fill: Theme.health
+                }
+                Bar {
+                    value: header.pools.Mana
+                    text: header.pools.MPValue
+                    fill: Theme.stamina
+                }
+            }
+        }
+    }
+
+    component Trait: Pressable {
+        id: trait
+
+        property string kind
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+
+            Label {
+                text: trait.kind
+                size: 11
+                color: Theme.muted
+            }
+            Heading {
+                width: parent.width
+                text: trait.text
+                size: 14
+            }
+        }
+    }
+}

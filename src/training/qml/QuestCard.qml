@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import Kinetra.Save
+import Kinetra.Training
+import Kinetra.Ui
+
+// Today's quest at a glance, and the way into it.
+Panel {
+    id: card
+
+    required property ScenePage page
+    required property DailyTask quest
+    required property CurrentTime clock
+
+    padding: 16
+    accent: quest.done ? Theme.done : quest.penaltyDay ? Theme.health : quest.restDay ? Theme.stamina : Theme.action
+
+    RowLayout {
+        Layout.fillHeight: false
+        spacing: 6
+
+        Heading {
+            Layout.fillWidth: true
+            text: card.quest.restDay ? "REST DAY" : card.quest.penaltyDay ? "PENALTY QUEST" : "DAILY QUEST"
+            color: card.accent
+        }
+        Picture {
+            name: "hourglass"
+            size: 16
+        }
+        Label {
+            Layout.preferredWidth: 66
+            text: card.clock.Text
+            size: 14
+            color: Theme.muted
+            horizontalAlignment: Text.AlignRight
+        }
+    }
+    Repeater {
+        model: card.quest.tasks
+
+        ColumnLayout {
+            id: task
+
+            required property string name
+            required property string counter
+            required property real progress
+            required property bool reached
+
+            spacing: 4
+
+            RowLayout {
+                Label {
+                    Layout.fillWidth: true
+                    text: task.name
+                }
+                Heading {
+                    text: task.counter
+                    size: 15
+                }
+            }
+            Bar {
+                value: task.progress
+                fill: task.reached ? Theme.done : Theme.action
+            }
+        }
+    }
+    ButtonRow {
+        Layout.topMargin: 6
+
+        ActionButton {
+            objectName: card.page.door(SceneId.ExercisePickerScene)
+            visible: !card.quest.planned
+            primary: true
+            text: "MAKE A PLAN"
+            onClicked: card.page.go(SceneId.ExercisePickerScene)
+        }
+        ActionButton {
+            id: train
+            objectName: "OpenDailyTasks"
+            implicitHeight: 56
+            primary: card.quest.planned && !card.quest.done
+            text: card.quest.done ? "Quest complete" : card.quest.restDay ? "RECOVER" : "TRAIN"
+            picture: card.quest.done ? "sign-tick" : ""
+            pictureColor: Theme.done
+            onClicked: card.quest.OpenDailyTasks()
+
+            // The bobbing arrow shows a new player where to begin.
+            Picture {
+                id: arrow
+
+                property real bob: -10
+
+                x: train.width / 2 - 96 + bob
+                anchors.verticalCenter: parent.verticalCenter
+                visible: train.primary && card.quest.firstQuest
+                name: "sign-next"
+                size: 22
+                color: Theme.ink
+                highlight: Theme.ink
+
+                SequentialAnimation on bob {
+                    running: arrow.visible && arrow.enabled
+                    loops: Animation.Infinite
+
+                    NumberAnimation { to: 10; duration: 1000; easing.type: Easing.InOutCubic }
+                    NumberAnimation { to: -10; duration: 1000; easing.type: Easing.InOutCubic }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Result.h"
+#include "training/rules/Plan.h"
+
+#include <QDate>
+
+namespace kinetra {
+
+/// Brings the day's flags up to date: a new day, a penalty day after one missed, the failure countdown after
+/// more, and whether it is a rest day.
+void startDay(LevelData& record, QDate today);
+
+/// What one slot asks for today.
+struct Task {
+    /// Empty when the slot has no exercise.
+    QString name;
+    int count = 0;
+    int target = 0;
+    /// What a tap adds.
+    int step = 0;
+
+    bool isDone() const { return count >= target; }
+};
+
+Task taskOf(const LevelData& record, int slot);
+
+/// One tap on the slot's counter, which never passes its target.
+void logSet(LevelData& record, int slot);
+
+/// What finishing today pays, before the rebirth bonus.
+int questExperience(const LevelData& record);
+
+enum class QuestRefusal { AlreadyDone, TargetsNotReached };
+
+struct QuestReward {
+    /// Still to be granted.
+    int experience = 0;
+    bool chest = false;
+};
+
+/// Ends the day, raises the streak, adds a golden chest if there is room, and prices tomorrow.
+Result<QuestReward, QuestRefusal> finishQuest(LevelData& record, QDate today);
+
+/// The share of the day's experience that skipping pays.
+inline constexpr float skipShare = 0.4F;
+
+/// Ends the day whatever the counts. The streak rises, but there is no chest.
+Result<QuestReward, QuestRefusal> skipQuest(LevelData& record, QDate today);
+
+/// This many adverts save the hero from the failure penalty, as the rescue item does.
+inline constexpr int rescueAdverts = 3;
+
+/// Ends the failure countdown. Today's quest stays open and the streak stays lost.
+void rescue(LevelData& record, QDate today);
+
+} // namespace kinetra

@@ -1,0 +1,7 @@
+import QtQuick
+
+Emblem {
+    name: "barbarian"
+    color: "#f0a050"
+    highlight: "#ffe9c4"
+}
