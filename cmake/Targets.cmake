@@ -34,6 +34,12 @@ function(kinetra_module name)
     list(TRANSFORM headers REPLACE "/[^/]*$" "" OUTPUT_VARIABLE header_folders)
     target_include_directories(${target} PRIVATE ${header_folders})
 
+    # CMake 3.25 does not notice by itself that a new header needs moc.
+    if(NOT headers STREQUAL "${${target}_known_headers}")
+        set(${target}_known_headers "${headers}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+
     # The scenes hold no logic worth turning into C++, and byte code alone builds several times faster.
     set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     set_property(TARGET ${target} APPEND PROPERTY AUTOMOC_MACRO_NAMES KINETRA_COMPONENT)

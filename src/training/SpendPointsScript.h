@@ -5,8 +5,8 @@
 
 namespace kinetra {
 
-/// The screen on which stat points are spent.
-class SpendPointsScript : public STATS {
+/// The screen on which stat points are spent. Its base is named in full for the sake of qmllint.
+class SpendPointsScript : public kinetra::STATS {
     KINETRA_COMPONENT
     KINETRA_SHOWN(bool, StatsDescriptionBox)
     KINETRA_SHOWN(QString, StatName)

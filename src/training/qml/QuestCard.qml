@@ -89,7 +89,7 @@ Panel {
             Picture {
                 id: arrow
 
-                property real bob: -10
+                property real bob
 
                 x: train.width / 2 - 96 + bob
                 anchors.verticalCenter: parent.verticalCenter
