@@ -9,20 +9,27 @@
 
 namespace kinetra {
 
-Game::Game(const Platform& platform, int firstScene)
-    : m_director(std::make_unique<Director>(platform, sceneTable(), m_engine))
+Game::Game(const Platform& platform, HouseAdverts& adverts, int firstScene)
+    : m_advert(adverts), m_director(std::make_unique<Director>(platform, sceneTable(), m_engine))
 {
     m_engine.addImportPath("qrc:/qml");
     addPictureProviders(m_engine);
 
-    auto root = createFromQml(m_engine, QUrl("qrc:/qml/Kinetra/App/GameWindow.qml"),
-                              {{"director", QVariant::fromValue(m_director.get())}});
+    auto root = createFromQml(
+        m_engine, QUrl("qrc:/qml/Kinetra/App/GameWindow.qml"),
+        {{"director", QVariant::fromValue(m_director.get())}, {"advert", QVariant::fromValue(&m_advert)}});
     m_window.reset(qobject_cast<QQuickWindow*>(root.release()));
     if (!m_window)
         qFatal("The window could not be made");
 
     m_director->open(firstScene, *m_window->property("stage").value<QQuickItem*>());
     m_window->show();
+}
+
+void Game::advance(GameTime elapsed)
+{
+    if (!m_advert.advance(elapsed))
+        m_director->advance(elapsed);
 }
 
 Game::~Game()

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "save/NotificationController.h"
 #include "save/Wallet.h"
 
 #include <QMetaEnum>
@@ -19,6 +20,7 @@ Wiring::Wiring(Scene& scene) : m_scene(scene), m_shell(addShell(scene))
 {
     scene.expose("sceneLoader", m_shell.sceneLoader);
     add<Wallet>("wallet");
+    addUnseen<NotificationController>();
 }
 
 SceneEntry sceneEntry(SceneId::Number number, const char* module, void (*wire)(Wiring&))

@@ -57,7 +57,7 @@ std::unique_ptr<server::Server> startOwnServer(Settings& settings)
 void play(DesktopPlatform& desktop)
 {
     const Platform platform = desktop.services();
-    Game game(platform, SceneId::LoginScene);
+    Game game(platform, desktop.adverts, SceneId::LoginScene);
     Director& director = game.director();
 
     QElapsedTimer stopwatch;
@@ -65,7 +65,7 @@ void play(DesktopPlatform& desktop)
     QTimer frames;
     frames.callOnTimeout([&, turned = 0ms]() mutable {
         const GameTime now(stopwatch.elapsed());
-        director.advance(now - std::exchange(turned, now));
+        game.advance(now - std::exchange(turned, now));
     });
     frames.start(frameTime);
 

@@ -2,9 +2,11 @@
 
 namespace kinetra {
 
+class AdvertService;
 class Clock;
 class Device;
 class KeyValueStore;
+class Notifications;
 class Random;
 class Speaker;
 class WebClient;
@@ -21,6 +23,8 @@ struct Platform {
     KeyValueStore& secrets;
     Speaker& speaker;
     Device& device;
+    Notifications& notifications;
+    AdvertService& adverts;
 };
 
 } // namespace kinetra

@@ -80,7 +80,7 @@ void DailyTask::Finish()
     if (!reward)
         return;
 
-    m_experience.AddExperience(reward->experience);
+    pay(reward->experience);
     chestEarned = reward->chest;
     Q_EMIT finished(reward->experience);
     showReward(reward->experience, reward->chest ? "Golden Chest" : "Not Enough Room");
@@ -92,14 +92,20 @@ void DailyTask::SkipDailyChallenge()
     if (!reward)
         return;
 
-    m_experience.AddExperience(reward->experience);
+    pay(reward->experience);
     showReward(truncated(asFloat(record().XPamount) * skipShare * (1 + record().RebirthXpBonus)),
                "No Chest For Disclaimer");
 }
 
+void DailyTask::pay(int experience)
+{
+    m_experiencePaid = experience;
+    m_experience.AddExperience(experience);
+}
+
 void DailyTask::showReward(int experience, const QString& chestType)
 {
-    XPRewardFinished = QString("- %1 XP").arg(experience);
+    showExperience(experience);
     RewardFinishedText = "- " + chestType;
     Disclaimer = false;
     DailyTasks = false;

@@ -54,6 +54,11 @@ public:
     /// Redraws from the record.
     void UpdateDaily();
 
+    /// What the day paid on this visit of the screen, before the rebirth bonus.
+    int experiencePaid() const { return m_experiencePaid; }
+    /// Sets the amount on the reward panel.
+    void showExperience(int amount) { XPRewardFinished = QString("- %1 XP").arg(amount); }
+
 Q_SIGNALS:
     /// The day was finished, not skipped, for this much experience before the rebirth bonus. It may have
     /// earned a golden chest.
@@ -64,11 +69,13 @@ protected:
 
 private:
     void count(int slot);
+    void pay(int experience);
     void showReward(int experience, const QString& chestType);
 
     ExperienceManager& m_experience;
     StatusManager& m_status;
     QDate m_dayStarted;
+    int m_experiencePaid = 0;
 };
 
 } // namespace kinetra

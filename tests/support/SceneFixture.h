@@ -12,7 +12,9 @@ namespace kinetra {
 
 /// A scene without a screen, on fake services and an empty data folder. Add components, set `record`, then
 /// start the scene.
-struct SceneFixture : testing::Test {
+struct SceneFixture : testing::Test, FakePlatform {
+    SceneFixture() : FakePlatform(dice) {}
+
     template <class Type, class... Arguments>
     Type& add(Arguments&&... arguments)
     {
@@ -38,20 +40,19 @@ struct SceneFixture : testing::Test {
     void answer(const char* body) { answer({WebReply::Outcome::Succeeded, 200, body}); }
 
     QTemporaryDir folder;
-    Settings settings{.dataDir = folder.path(), .apiToken = "token"};
-    TurnedClock clock;
     LoadedDice dice;
-    HeldWeb web;
-    MemoryStore preferences;
-    MemoryStore secrets;
-    RecordingSpeaker speaker;
-    FakeDevice device;
-    Platform platform{settings, clock, dice, web, preferences, secrets, speaker, device};
 
-    Scene scene{platform};
+    Scene scene{withFolder()};
     SaveData& gameData = scene.add<SaveData>(scene);
     Shell shell{gameData, scene.add<SceneLoader>(gameData)};
     LevelData& record = gameData.Data;
+
+private:
+    const Platform& withFolder()
+    {
+        settings = {.dataDir = folder.path(), .apiToken = "token"};
+        return platform;
+    }
 };
 
 } // namespace kinetra

@@ -79,16 +79,9 @@ void press(World& world, const QString& name, double across = 0.5)
 bool holds(const SceneEntry& entry, const QString& componentName)
 {
     // Components do nothing until they wake, so these services are never called.
-    const Settings settings;
-    TurnedClock clock;
     SeededRandom random(0);
-    HeldWeb web;
-    MemoryStore store;
-    RecordingSpeaker speaker;
-    FakeDevice device;
-    const Platform platform{settings, clock, random, web, store, store, speaker, device};
-
-    Scene scene(platform);
+    const FakePlatform machine(random);
+    Scene scene(machine.platform);
     entry.wire(scene);
     return std::ranges::any_of(scene.components(), [&](const Component* component) {
         return component->metaObject()->className() == "kinetra::" + componentName;

@@ -17,9 +17,11 @@ namespace kinetra::journey {
 struct World::Session {
     Session(World& world, Settings chosen, int scene)
         : settings(std::move(chosen)),
-          web(http, world.faults), platform{settings,    world.clock, world.random,  web,
-                                            preferences, secrets,     world.speaker, world.device},
-          game(platform, scene)
+          web(http, world.faults), platform{settings,      world.clock,  world.random,
+                                            web,           preferences,  secrets,
+                                            world.speaker, world.device, world.notifications,
+                                            adverts},
+          game(platform, adverts, scene)
     {
     }
 
@@ -28,6 +30,7 @@ struct World::Session {
     SecretsFile secrets{settings.dataDir};
     HttpClient http{{settings.server, "own"}, secrets};
     FaultyWeb web;
+    HouseAdverts adverts;
     Platform platform;
     Game game;
 };
@@ -119,7 +122,7 @@ void World::pass(GameTime span)
         span -= step;
         settle();
         clock.advance(step);
-        game().director().advance(step);
+        game().advance(step);
         m_animations.turn(step);
     }
     settle();

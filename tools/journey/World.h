@@ -24,6 +24,7 @@ public:
     SeededRandom random{1};
     RecordingSpeaker speaker;
     FakeDevice device;
+    RecordingNotifications notifications;
     FaultyWeb::Faults faults;
     /// These two count from the next launch.
     SettingValues settings;

@@ -1,4 +1,5 @@
 import QtQuick
+import Kinetra.App
 import Kinetra.Engine
 import Kinetra.Ui
 
@@ -6,6 +7,7 @@ Window {
     id: window
 
     required property Director director
+    required property AdvertScreen advert
     readonly property Item stage: sceneLayer
     readonly property real zoom: Math.min(width / Theme.width, height / Theme.height)
 
@@ -33,7 +35,7 @@ Window {
 
         Component.onCompleted: {
             Layers.host = popupLayer;
-            Layers.blocked = Qt.binding(() => window.director.loading);
+            Layers.blocked = Qt.binding(() => window.director.loading || window.advert.showing);
             // In steps, so that dragging the window's edge does not repaint every picture at every pixel.
             Theme.zoom = Qt.binding(() => Math.ceil(window.zoom * 4) / 4);
         }
@@ -45,6 +47,10 @@ Window {
         Item {
             id: popupLayer
             anchors.fill: parent
+        }
+        AdvertCard {
+            anchors.fill: parent
+            advert: window.advert
         }
         LoadingOverlay {
             anchors.fill: parent

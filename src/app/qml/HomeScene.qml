@@ -14,6 +14,8 @@ ScenePage {
     required property STATS stats
     required property CurrentTime clock
     required property MenuHandler menu
+    required property RewardedAd doubleAdvert
+    required property RewardedAd rescueAdvert
 
     canGoBack: false
 
@@ -98,6 +100,7 @@ ScenePage {
     }
 
     QuestPanels {
+        doubleAdvert: home.doubleAdvert
         quest: home.quest
     }
     SideChallengeSheet {
@@ -118,6 +121,7 @@ ScenePage {
     FailureScreen {
         id: failureScreen
         failure: home.status.failure
+        advert: home.rescueAdvert
     }
     HardeningDialog {
         open: choice.LevelUpPopUp && !failureScreen.open

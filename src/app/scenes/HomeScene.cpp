@@ -7,6 +7,7 @@
 #include "training/HPMPManager.h"
 #include "training/STATS.h"
 #include "training/StatusManager.h"
+#include "training/TrainingAdverts.h"
 
 namespace kinetra {
 namespace {
@@ -17,10 +18,13 @@ void wireHome(Wiring& scene)
     scene.add<HPMPManager>("pools");
     // The status comes first, since the quest's reward depends on the rebirth bonus that it sets.
     auto& status = scene.add<StatusManager>("status", scene.catalogue, experience);
-    scene.add<DailyTask>("quest", experience, status);
+    auto& quest = scene.add<DailyTask>("quest", experience, status);
     scene.add<STATS>("stats");
     scene.add<CurrentTime>("clock");
     scene.add<MenuHandler>("menu");
+
+    scene.add<RewardedAdsDoubleXP>("doubleAdvert", quest, experience);
+    scene.add<RewardedAdsFailedTasks>("rescueAdvert");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "training/RankCalcManager.h"
 #include "training/RestDayHandler.h"
 #include "training/SpendPointsScript.h"
+#include "training/TrainingAdverts.h"
 
 namespace kinetra {
 namespace {
@@ -26,6 +27,7 @@ void wireAssessment(Wiring& scene)
 void wireStats(Wiring& scene)
 {
     scene.add<SpendPointsScript>("points");
+    scene.add<RewardedAdsResetPoints>("resetAdvert");
 }
 
 } // namespace

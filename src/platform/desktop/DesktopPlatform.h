@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Random.h"
+#include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopSpeaker.h"
 #include "platform/desktop/HttpClient.h"
 #include "platform/desktop/Keyring.h"
@@ -21,7 +23,10 @@ struct DesktopPlatform {
     {
     }
 
-    Platform services() { return {settings, clock, random, web, preferences, secrets, speaker, device}; }
+    Platform services()
+    {
+        return {settings, clock, random, web, preferences, secrets, speaker, device, notifications, adverts};
+    }
 
     Settings settings;
     SystemClock clock;
@@ -31,6 +36,8 @@ struct DesktopPlatform {
     HttpClient web;
     DesktopSpeaker speaker;
     DesktopDevice device;
+    DesktopNotifications notifications;
+    HouseAdverts adverts;
 };
 
 } // namespace kinetra

@@ -2,7 +2,11 @@
 
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/HouseAdverts.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Notifications.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
 #include "platform/Speaker.h"
 #include "platform/WebClient.h"
 
@@ -51,6 +55,13 @@ struct FakeDevice final : Device {
     QStringList openedLinks;
 };
 
+struct RecordingNotifications final : Notifications {
+    void SendNotification(const Notification& notification) override { scheduled << notification; }
+    void cancelAll() override { scheduled.clear(); }
+
+    QList<Notification> scheduled;
+};
+
 /// Holds each request until the test answers it.
 struct HeldWeb final : WebClient {
     struct Call {
@@ -65,6 +76,26 @@ struct HeldWeb final : WebClient {
     void forgetLogin() override {}
 
     QList<Call> calls;
+};
+
+/// A whole machine of stand-ins.
+struct FakePlatform {
+    explicit FakePlatform(Random& random)
+        : platform{settings, clock,   random, web,           preferences,
+                   secrets,  speaker, device, notifications, adverts}
+    {
+    }
+
+    Settings settings;
+    TurnedClock clock;
+    HeldWeb web;
+    MemoryStore preferences;
+    MemoryStore secrets;
+    RecordingSpeaker speaker;
+    FakeDevice device;
+    RecordingNotifications notifications;
+    HouseAdverts adverts;
+    Platform platform;
 };
 
 } // namespace kinetra

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kinetra.Save
 import Kinetra.Training
 import Kinetra.Ui
 
@@ -7,8 +8,7 @@ Dialog {
     id: screen
 
     required property FailureCountdown failure
-    // The other ways to be rescued.
-    property alias rescues: rescueColumn.data
+    required property RewardedAd advert
 
     open: failure.FailedPopUp
     delay: 200
@@ -26,21 +26,27 @@ Dialog {
         size: 58
         color: Theme.health
     }
-    ColumnLayout {
-        id: rescueColumn
-        spacing: Theme.gap
+    AdvertButton {
+        advert: screen.advert
+        pictureSize: 40
+        text: "Watch three adverts"
+        detail: "Then you are spared"
 
-        RowButton {
-            objectName: "UseItem"
-            available: screen.failure.itemOwned
-            accent: available ? Theme.action : "transparent"
-            picture: screen.failure.itemPicture
-            pictureColor: Theme.action
-            pictureSize: 40
-            text: screen.failure.itemName
-            detail: available ? "Owned. Use it to be spared." : "You have none"
-            onClicked: screen.failure.UseItem()
+        Heading {
+            text: screen.failure.adsWatchedText
+            size: 22
         }
+    }
+    RowButton {
+        objectName: "UseItem"
+        available: screen.failure.itemOwned
+        accent: available ? Theme.action : "transparent"
+        picture: screen.failure.itemPicture
+        pictureColor: Theme.action
+        pictureSize: 40
+        text: screen.failure.itemName
+        detail: available ? "Owned. Use it to be spared." : "You have none"
+        onClicked: screen.failure.UseItem()
     }
     ActionButton {
         objectName: "GiveUp"

@@ -12,6 +12,7 @@ Panel {
     required property DailyTask quest
     required property CurrentTime clock
 
+    Layout.fillHeight: true
     padding: 16
     accent: quest.done ? Theme.done : quest.penaltyDay ? Theme.health : quest.restDay ? Theme.stamina : Theme.action
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Kinetra.Save
 import Kinetra.Training
 import Kinetra.Ui
 
@@ -9,8 +10,7 @@ Item {
     id: panels
 
     required property DailyTask quest
-    // What else the reward panel offers.
-    property alias rewardOffers: offers.data
+    required property RewardedAd doubleAdvert
 
     visible: false
 
@@ -119,9 +119,9 @@ Item {
             tint: panels.quest.chestEarned ? Theme.action : Theme.muted
             text: panels.quest.RewardFinishedText
         }
-        ColumnLayout {
-            id: offers
-            visible: children.length > 0
+        AdvertButton {
+            advert: panels.doubleAdvert
+            text: "Double the experience"
         }
         ActionButton {
             objectName: "CloseRewardPanel"

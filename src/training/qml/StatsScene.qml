@@ -9,6 +9,7 @@ ScenePage {
     id: page
 
     required property SpendPointsScript points
+    required property RewardedAd resetAdvert
 
     title: "Stats and skills"
 
@@ -87,6 +88,10 @@ ScenePage {
                 onClicked: page.points[objectName]()
             }
         }
+    }
+    AdvertButton {
+        advert: page.resetAdvert
+        text: "Take back all points"
     }
     ButtonRow {
         Layout.fillHeight: true

@@ -7,6 +7,8 @@ Rectangle {
     // From 0 to 1.
     property real value
     property color fill: Theme.action
+    // Turn this off for a value that already moves smoothly.
+    property bool animated: true
     property alias text: caption.text
 
     Layout.fillWidth: true
@@ -18,6 +20,8 @@ Rectangle {
     Accessible.name: text
 
     Behavior on value {
+        enabled: bar.animated
+
         NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
     }
 

@@ -1,0 +1,116 @@
+#include "core/Numbers.h"
+#include "support/Testing.h"
+#include "training/rules/Assessment.h"
+#include "training/rules/DerivedStats.h"
+#include "training/rules/EventChallenges.h"
+#include "training/rules/Experience.h"
+#include "training/rules/SideChallenges.h"
+
+namespace kinetra {
+namespace {
+
+TEST(Experience, TheFifthLevelPaysMore)
+{
+    LevelData record;
+    record.Level = 4;
+    record.LevelXP = 2000;
+    record.PlayerXP = 1900;
+    record.RebirthXpBonus = 0.1F;
+    grantExperience(record, 700);
+
+    EXPECT_EQ(std::tuple(record.Level, record.PlayerXP, record.LevelXP), std::tuple(5, 670, 2500));
+    EXPECT_EQ(std::tuple(record.maxHealth, record.maxMana, record.currentHealth), std::tuple(600, 350, 500));
+    EXPECT_EQ(std::tuple(record.Points, record.SkillPoints, record.Gems), std::tuple(2, 2, 10));
+    EXPECT_TRUE(record.LevelUpReward);
+}
+
+TEST(Experience, OneGrantCrossesManyLevelsAndTheLargestEnds)
+{
+    LevelData record;
+    grantExperience(record, 250 * 11 * 10);
+    EXPECT_EQ(std::tuple(record.Level, record.PlayerXP, record.Gems), std::tuple(11, 0, 20));
+
+    record.RebirthXpBonus = 1e30F;
+    grantExperience(record, intMax);
+    EXPECT_EQ(record.Level, 2931);
+
+    record.RebirthXpBonus = 0.05F;
+    EXPECT_EQ(withRebirthBonus(record, 100), 104);
+}
+
+TEST(DerivedStats, OfANewHeroAndUnderTitles)
+{
+    LevelData record;
+    record.DodgeChanceBonus = 0;
+    const auto [speed, damage, defence, dodge, reduction, critical] = shownStats(record);
+    EXPECT_EQ(std::tuple(speed, damage, defence, dodge, reduction, critical),
+              std::tuple(2, 1, 0, 1.0F, 2, 6));
+
+    record.Stamina = 10;
+    record.DodgeChanceEquipmentBonus = 0.025F;
+    record.titleMultiplyer = 1.5F;
+    record.titleType = "SpecialSense";
+    EXPECT_FLOAT_EQ(shownStats(record).dodge, 5.25F);
+    EXPECT_EQ(fightStats(record).dodge, 4);
+    record.titleType = "SpecialStamina";
+    EXPECT_EQ(shownStats(record).staminaReduction, 10);
+    EXPECT_EQ(fightStats(record).staminaReduction, 30);
+}
+
+TEST(Assessment, RanksByTheSumAndCostsItsPrice)
+{
+    const std::pair<int, const char*> cases[] = {{-5, "E-Rank"},    {92, "E-Rank"},  {93, "D-Rank"},
+                                                 {182, "C-Rank"},   {272, "A-Rank"}, {273, "S-Rank"},
+                                                 {intMax, "S-Rank"}};
+    for (const auto& [sum, rank] : cases) {
+        LevelData record;
+        record.MaxPushups = sum;
+        record.MaxSquats = sum == intMax ? intMax : 0;
+        EXPECT_TRUE(assessRank(record));
+        EXPECT_EQ(record.Rank, rank) << sum;
+        EXPECT_FALSE(assessRank(record));
+        EXPECT_EQ(record.Money, 0);
+    }
+}
+
+TEST(SideChallenges, PayOnceEachAndOnceForAllFour)
+{
+    const std::vector<SideChallenge> pool{{"a", 10}, {"b", 20}, {"c", 30}, {"d", 40}, {"e", 50}};
+    LevelData record;
+    LoadedDice dice({2, 2, 2, 0});
+    const QDate monday(2026, 3, 2);
+    drawSideChallenges(record, pool, monday, dice);
+    EXPECT_EQ(record.ChallengeIDs, (QList{2, 3, 4, 0}));
+
+    EXPECT_EQ(reportSideChallenge(record, pool, 0)->experience, 30);
+    EXPECT_FALSE(reportSideChallenge(record, pool, 0));
+    EXPECT_FALSE(reportSideChallenge(record, pool, 4));
+    EXPECT_FALSE(reportSideChallenge(record, pool, 1)->allFour);
+    EXPECT_FALSE(reportSideChallenge(record, pool, 2)->allFour);
+    EXPECT_TRUE(reportSideChallenge(record, pool, 3)->allFour);
+    EXPECT_EQ(std::tuple(record.Money, record.Gems, record.completedChallenges), std::tuple(550, 10, 5));
+    EXPECT_EQ(record.EventChallengeCountList, (QList{0, 1, 0, 0, 0}));
+
+    drawSideChallenges(record, pool, monday, dice);
+    EXPECT_TRUE(record.Completed1);
+    drawSideChallenges(record, pool, monday.addDays(1), dice);
+    EXPECT_TRUE(reportSideChallenge(record, pool, 0));
+}
+
+TEST(EventChallenges, PayTheirKeysOnceADay)
+{
+    const std::vector<EventChallenge> challenges(eventChallengeCount, {"", 2});
+    LevelData record;
+    for (const QDate day : {QDate(2026, 3, 2), QDate(2026, 3, 3)}) {
+        refreshEventChallenges(record, day);
+        for (int times = 0; times < 3; ++times) {
+            countEvent(record, EventChallengeIndex::DungeonEntry);
+            EXPECT_EQ(canClaimEventChallenge(record, challenges, 0), times == 1);
+            claimEventChallenge(record, challenges, 0);
+        }
+    }
+    EXPECT_EQ(record.KeysOwned, 100);
+}
+
+} // namespace
+} // namespace kinetra
