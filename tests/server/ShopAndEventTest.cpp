@@ -1,5 +1,7 @@
 #include "ApiFixture.h"
 
+#include "catalogue/Catalogue.h"
+
 #include <set>
 
 namespace kinetra::server {
@@ -40,6 +42,15 @@ TEST_F(ShopAndEvent, TheShopOffersTwelveDifferentNumbersFromCheapToDear)
     EXPECT_EQ(stock(), morning);
     pass(1s);
     EXPECT_NE(stock(), morning);
+}
+
+TEST_F(ShopAndEvent, TheShippedGoodsAlwaysIncludeAPieceForANewcomer)
+{
+    const Catalogue& catalogue = shippedCatalogue();
+    options.goods = shopGoods(catalogue);
+    restart();
+    for (int day = 0; day < 100; ++day, pass(24h))
+        ASSERT_LE(catalogue.itemDatabase.GetItemReference(stock().at(0))->value, 500);
 }
 
 TEST_F(ShopAndEvent, TheEventChangesEachMondayAndGoesThroughEveryKind)
