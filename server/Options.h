@@ -1,7 +1,8 @@
 #pragma once
 
+#include "server/ShopGoods.h"
+
 #include <QDateTime>
-#include <QList>
 #include <QString>
 #include <QVersionNumber>
 
@@ -9,12 +10,6 @@
 #include <functional>
 
 namespace kinetra::server {
-
-/// The ids that the daily stock is drawn from, each list ordered from the cheapest to the dearest.
-struct ShopGoods {
-    QList<int> equipment;
-    QList<int> consumables;
-};
 
 /// The defaults suit a server inside the game, which has one player to serve.
 struct Options {

@@ -1,3 +1,4 @@
+#include "catalogue/Catalogue.h"
 #include "server/Server.h"
 
 #include <QCommandLineParser>
@@ -59,6 +60,7 @@ Result<Options, QString> readOptions(const QCoreApplication& application)
     options.database = parser.value("database");
     options.tlsCertificate = parser.value("tls-cert");
     options.tlsKey = parser.value("tls-key");
+    options.goods = shopGoods(shippedCatalogue());
     return options;
 }
 

@@ -111,8 +111,6 @@ void Database::connect()
 void Database::disconnect()
 {
     const QString name = m_connection.connectionName();
-    // Closing first spares each prepared statement a farewell to a server that may be gone.
-    m_connection.close();
     m_prepared.clear();
     m_connection = {};
     if (!name.isEmpty())
@@ -138,6 +136,9 @@ void Database::transact(const QString& opening, const std::function<void()>& wor
         work();
         command("COMMIT");
     } catch (const StorageFailure&) {
+        // PostgreSQL frees no prepared statement while a failed transaction is open.
+        if (m_connection.isOpen())
+            QSqlQuery(m_connection).exec("ROLLBACK");
         disconnect();
         throw;
     } catch (...) {

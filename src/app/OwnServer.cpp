@@ -11,10 +11,9 @@ server::Options ownServerOptions(const QString& folder)
     std::array<quint32, 8> token{};
     QRandomGenerator::system()->generate(token.begin(), token.end());
 
-    const Catalogue& catalogue = shippedCatalogue();
     return {.database = folder + "/server.sqlite",
             .apiToken = QByteArray(reinterpret_cast<const char*>(token.data()), sizeof token).toHex(),
-            .goods = {catalogue.shopEquipmentIds(), catalogue.shopConsumableIds()}};
+            .goods = server::shopGoods(shippedCatalogue())};
 }
 
 } // namespace kinetra

@@ -1,0 +1,124 @@
+#include "ApiFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace kinetra::server {
+namespace {
+
+using Accounts = ApiTest;
+using testing::MatchesRegex;
+
+TEST_F(Accounts, LoginIgnoresTheCaseOfTheNameButNotOfThePassword)
+{
+    ASSERT_EQ(signUp("Émile"), 200);
+    EXPECT_EQ(logIn("éMILE").body, json("{'ID':1}"));
+    EXPECT_EQ(get(guest, "getuser.php?id=1").body, json("{'ID':'1','Username':'Émile','Level':'1'}"));
+    EXPECT_EQ(get(guest, "getuser.php?id=2").status, 404);
+
+    const Answer wrong = logIn("Émile", "Secret");
+    EXPECT_EQ(wrong.status, 401);
+    EXPECT_EQ(wrong.setCookie, "");
+    EXPECT_EQ(logIn("nobody").status, 401);
+    EXPECT_EQ(logIn("", "").status, 400);
+}
+
+TEST_F(Accounts, NamesArePrintableShortAndUnique)
+{
+    const std::pair<QString, int> attempts[] = {
+        {"Zoë", 200},
+        {"ZOË", 500},
+        {"Zoe\\u0308", 500},
+        {"Zoë ", 500},
+        {"", 400},
+        {"  ", 400},
+        {"a\\nb", 400},
+        {"a\\u0000b", 400},
+        {"a\\u202eb", 400},
+        {QString(33, 'a'), 400},
+        {QString("💪").repeated(32), 200},
+    };
+    for (const auto& [name, status] : attempts)
+        EXPECT_EQ(signUp(name), status) << name.toStdString();
+    EXPECT_EQ(signUp("ada", ""), 400);
+}
+
+TEST_F(Accounts, SqlInANameIsJustAName)
+{
+    const QString name = R"(\\\u0027);DROP TABLE accounts;--\"?$1)";
+    const Client odd = join(name);
+    EXPECT_EQ(get(guest, "getuser.php?id=" + odd.id).body,
+              R"({"ID":"1","Username":"\\');DROP TABLE accounts;--\"?$1","Level":"1"})");
+    EXPECT_EQ(logIn("\\u0027 OR 1=1 --").status, 401);
+}
+
+TEST_F(Accounts, SecretsAreStoredOnlyAsHashes)
+{
+    signUp("ada");
+    const QByteArray cookie = logIn("ada").setCookie;
+    EXPECT_THAT(cookie.toStdString(),
+                MatchesRegex("kinetra_login=[0-9a-f]{64}; Path=/kinetra/; HttpOnly; SameSite=Strict"));
+    EXPECT_FALSE(cookie.contains(sql("SELECT cookie_hash FROM logins").first().toUtf8()));
+    EXPECT_TRUE(sql("SELECT password_hash FROM accounts").first().startsWith("$argon2id$v=19$m=19456,t=2,"));
+}
+
+TEST_F(Accounts, ALoginLastsUntilTenNewerOnesPushItOut)
+{
+    const Client first = join("ada");
+    const Client other = join("bob");
+    pass(24h * 3650);
+    for (int count = 0; count < 9; ++count)
+        logIn("ada");
+    EXPECT_EQ(publishLevel(first, 2), 200);
+    logIn("ada");
+    EXPECT_EQ(publishLevel(first, 3), 401);
+    EXPECT_EQ(publishLevel(other, 3), 200);
+}
+
+TEST_F(Accounts, GuessingIsSlowedWithoutLockingTheOwnerOut)
+{
+    signUp("ada");
+    const Client guesser{.address = "127.0.0.2"};
+    for (int count = 0; count < 5; ++count)
+        EXPECT_EQ(logIn("ADA", "guess", guesser).status, 401);
+    restart();
+    EXPECT_EQ(logIn("ada", "secret", guesser).status, 429);
+    EXPECT_EQ(logIn("ada").status, 200);
+    pass(5min);
+    EXPECT_EQ(logIn("ada", "secret", guesser).status, 200);
+}
+
+TEST_F(Accounts, GuessingFromManyAddressesIsSlowedToo)
+{
+    for (int count = 1; count <= 50; ++count)
+        ASSERT_EQ(logIn("ada", "guess", {.address = QString("127.0.1.%1").arg(count)}).status, 401);
+    EXPECT_EQ(logIn("ada", "guess").status, 429);
+}
+
+TEST_F(Accounts, AnUploadWithoutAnIdGoesToTheCookiesAccount)
+{
+    const Client ada = join("ada");
+    EXPECT_EQ(publishLevel({.cookie = ada.cookie}, 7), 200);
+    EXPECT_EQ(publishLevel(guest, 9), 401);
+    EXPECT_EQ(sql("SELECT level || ' ' || gems FROM accounts"), QStringList{"7 40"});
+}
+
+TEST_F(Accounts, DeletionChecksThePasswordAndLeavesNothingBehind)
+{
+    const Client bob = join("bob");
+    const Client ada = join("ada");
+    befriend(ada, bob);
+    const QString score = "{'event_id':%1,'current_user_id':2,'rating':5,'kills':1}";
+    ASSERT_EQ(send(ada, "POST", "event_logs.php", score.arg(get(ada, "event.php").column("ID"))).status, 200);
+
+    EXPECT_EQ(deleteAccount(ada, "ada", "guess"), 401);
+    EXPECT_EQ(deleteAccount(ada, "bob"), 403);
+    EXPECT_EQ(deleteAccount(ada, "ada"), 200);
+
+    EXPECT_EQ(publishLevel(ada, 2), 401);
+    for (const QString table : {"friendships", "event_scores", "wrong_logins", "logins WHERE account = 2"})
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM " + table), QStringList{"0"}) << table.toStdString();
+    EXPECT_EQ(join("ada").id, "3") << "The name is free again, but an id is never reused.";
+}
+
+} // namespace
+} // namespace kinetra::server
