@@ -11,6 +11,7 @@ namespace {
 // taken.
 constexpr std::array wrongLoginStatuses{401, 406, 500};
 constexpr int nameTakenStatus = 500;
+constexpr int slowDownStatus = 429;
 
 } // namespace
 
@@ -53,6 +54,8 @@ Routine AccountAPI::Login(LoginInfo attempt)
         log::debug(reply.error);
         if (std::ranges::count(wrongLoginStatuses, reply.status) > 0)
             DontMatch.fire();
+        else if (reply.status == slowDownStatus)
+            tooManyAttempts.fire();
         noteIfUnreachable(reply);
     } else if (const auto account = readRecord<PlayersID>(reply.body)) {
         co_await GetUser(account->ID, attempt.password);

@@ -19,6 +19,7 @@ class AccountAPI : public Controller {
     KINETRA_CUE(PasswordsDontMatch)
     KINETRA_CUE(UsernameAlreadyTaken)
     KINETRA_CUE(DontMatch)
+    KINETRA_CUE(tooManyAttempts)
     KINETRA_CUE(accountCreated)
 
 public:

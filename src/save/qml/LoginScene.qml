@@ -143,6 +143,12 @@ ScenePage {
         text: "Wrong name or password"
     }
     Notice {
+        cue: page.account.tooManyAttempts
+        closeAfter: 2500
+        accent: Theme.health
+        text: "Too many attempts. Try again in a few minutes."
+    }
+    Notice {
         cue: page.account.PasswordsDontMatch
         closeAfter: 1200
         accent: Theme.health
