@@ -11,4 +11,10 @@ struct Failure : std::runtime_error {
     explicit Failure(const QString& reason) : std::runtime_error(reason.toStdString()) {}
 };
 
+inline void require(bool holds, const QString& otherwise)
+{
+    if (!holds)
+        throw Failure(otherwise);
+}
+
 } // namespace kinetra::journey

@@ -16,18 +16,27 @@ public:
         /// Whether the server gets the request all the same.
         bool delivered = false;
     };
-    /// Each fault strikes once, at the next request for its script.
-    using Faults = QHash<QByteArray, Fault>;
+
+    struct Faults {
+        /// Each strikes once, at the next request for its script.
+        QHash<QByteArray, Fault> next;
+        /// Gets at every other reply before the game does.
+        std::function<void(WebReply&)> tamper = [](WebReply&) {};
+    };
 
     FaultyWeb(WebClient& real, Faults& faults) : m_real(real), m_faults(faults) {}
 
     void send(const WebRequest& request, Callback onReply) override
     {
         const QByteArray script = request.target.split('?').first().mid(qstrlen("/kinetra/"));
-        if (!m_faults.contains(script))
-            return m_real.send(request, std::move(onReply));
+        if (!m_faults.next.contains(script)) {
+            return m_real.send(request, [onReply, tamper = m_faults.tamper](WebReply reply) {
+                tamper(reply);
+                onReply(std::move(reply));
+            });
+        }
 
-        const Fault fault = m_faults.take(script);
+        const Fault fault = m_faults.next.take(script);
         const auto answer = [onReply, fault](const WebReply& = {}) { onReply(fault.reply); };
         if (fault.delivered)
             m_real.send(request, answer);

@@ -47,6 +47,16 @@ QQuickItem* topmostAt(QQuickItem& item, QPointF scenePoint)
     return inside && takesPresses(item) ? &item : nullptr;
 }
 
+QList<QPointer<QQuickItem>> viewsAmong(const QList<QQuickItem*>& items)
+{
+    QList<QPointer<QQuickItem>> views;
+    for (QQuickItem* item : items) {
+        if (item->inherits("QQuickFlickable") && item->isEnabled() && item->width() > 0 && item->height() > 0)
+            views << item;
+    }
+    return views;
+}
+
 QPoint pointOn(const QQuickItem& control, double across)
 {
     const double x = std::clamp(control.width() * across, 1.0, control.width() - 1);
@@ -136,12 +146,7 @@ bool Screen::scrollUntil(const std::function<bool()>& found) const
     if (found())
         return true;
 
-    QList<QPointer<QQuickItem>> views;
-    for (QQuickItem* item : visibleItems()) {
-        if (item->inherits("QQuickFlickable") && item->isEnabled() && item->width() > 0 && item->height() > 0)
-            views << item;
-    }
-    for (const auto& view : views) {
+    for (const auto& view : viewsAmong(visibleItems())) {
         for (const auto& [position, origin, length, page] :
              {std::array{"contentY", "originY", "contentHeight", "height"},
               std::array{"contentX", "originX", "contentWidth", "width"}}) {
@@ -162,6 +167,16 @@ bool Screen::scrollUntil(const std::function<bool()>& found) const
         }
     }
     return false;
+}
+
+void Screen::scrollTo(double share) const
+{
+    for (const auto& view : viewsAmong(visibleItems())) {
+        if (!view)
+            continue;
+        const double room = std::max(view->property("contentHeight").toDouble() - view->height(), 0.0);
+        view->setProperty("contentY", view->property("originY").toDouble() + room * share);
+    }
 }
 
 void Screen::press(QQuickItem& control, double across) const

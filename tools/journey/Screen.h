@@ -29,6 +29,9 @@ public:
     /// Scrolls to a control of that name. The error says why none can be pressed.
     Result<QQuickItem*, QString> reach(const QString& name) const;
 
+    /// Scrolls every list to a share of its length.
+    void scrollTo(double share) const;
+
     /// A real press and release, at `across` of the control's width.
     void press(QQuickItem& control, double across = 0.5) const;
     /// Replaces the text of the field that has the focus.

@@ -1,7 +1,6 @@
 #include "journey/Steps.h"
 
 #include "app/SceneTable.h"
-#include "journey/Failure.h"
 #include "platform/Files.h"
 #include "record/StoredForm.h"
 #include "save/SaveFile.h"
@@ -25,12 +24,6 @@ namespace kinetra::journey {
 namespace {
 
 constexpr GameTime patience = 15s;
-
-void require(bool holds, const QString& otherwise)
-{
-    if (!holds)
-        throw Failure(otherwise);
-}
 
 double numberIn(const QString& text)
 {
@@ -218,14 +211,14 @@ void arrangeReply(World& world, const QString& text)
 {
     const int status = static_cast<int>(numberIn(text.section(' ', 1, 1)));
     const auto outcome = status < 400 ? WebReply::Outcome::Succeeded : WebReply::Outcome::Refused;
-    world.faults[text.section(' ', 0, 0).toUtf8()] = {
+    world.faults.next[text.section(' ', 0, 0).toUtf8()] = {
         {outcome, status, text.section(' ', 2).toUtf8(), QString("HTTP/1.1 %1").arg(status)}};
 }
 
 void loseReply(World& world, const QString& script)
 {
-    world.faults[script.toUtf8()] = {{.outcome = WebReply::Outcome::TimedOut, .error = "Request timeout"},
-                                     true};
+    world.faults.next[script.toUtf8()] = {
+        {.outcome = WebReply::Outcome::TimedOut, .error = "Request timeout"}, true};
 }
 
 void takeFrom(QStringList& happened, const QString& expected)
@@ -271,7 +264,9 @@ const std::map<QString, Step> steps{
     {"opened", [](World& world, const QString& link) { takeFrom(world.device.openedLinks, link); }},
 };
 
-void playLine(World& world, const QString& line, const QDir& folder)
+} // namespace
+
+void playStep(World& world, const QString& line, const QDir& folder)
 {
     const auto [verb, argument] = firstWordAndRest(line);
     if (verb == "include")
@@ -284,8 +279,6 @@ void playLine(World& world, const QString& line, const QDir& folder)
     const QStringList warnings = takeWarnings();
     require(warnings.isEmpty(), "Qt warned: " + warnings.value(0));
 }
-
-} // namespace
 
 void playFile(World& world, const QString& path)
 {
@@ -300,7 +293,7 @@ void playFile(World& world, const QString& path)
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         try {
-            playLine(world, line, QFileInfo(path).dir());
+            playStep(world, line, QFileInfo(path).dir());
         } catch (const Failure& failure) {
             throw Failure(
                 QString("%1:%2: %3\n  %4").arg(path, QString::number(number), line, failure.what()));
