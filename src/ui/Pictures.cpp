@@ -1,11 +1,12 @@
 #include "ui/Pictures.h"
 
 #include "ui/Drawings.h"
+#include "ui/Painting.h"
+#include "ui/SceneryPainter.h"
 
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
-#include <QSvgRenderer>
 
 namespace kinetra {
 namespace {
@@ -37,17 +38,14 @@ QColor colourOf(const QString& digits)
 }
 
 /// name/top colour/bottom colour
-void paintDrawing(QPainter& painter, const QRectF& area, const QStringList& arguments)
+void paintPicture(QPainter& painter, const QRectF& area, const QStringList& arguments)
 {
     const Drawing* drawing = findDrawing(arguments.value(0));
     if (!drawing) {
         qWarning("There is no drawing named %s", qUtf8Printable(arguments.value(0)));
         return;
     }
-    const QByteArray svg =
-        QByteArray(R"(<svg viewBox="0 0 @ @"><path d=")").replace('@', QByteArray::number(drawingSize)) +
-        QByteArrayView(drawing->path).toByteArray() + R"("/></svg>)";
-    QSvgRenderer(svg).render(&painter, area);
+    paintDrawing(painter, *drawing, area, Qt::black);
 
     QLinearGradient tint(area.topLeft(), area.bottomLeft());
     tint.setStops({{0.05, colourOf(arguments.value(1))}, {0.95, colourOf(arguments.value(2))}});
@@ -56,24 +54,27 @@ void paintDrawing(QPainter& painter, const QRectF& area, const QStringList& argu
 }
 
 /// colour
-void paintGlow(QPainter& painter, const QRectF& area, const QStringList& arguments)
+void paintLight(QPainter& painter, const QRectF& area, const QStringList& arguments)
 {
-    QRadialGradient glow(0.5, 0.5, 0.5);
-    glow.setCoordinateMode(QGradient::ObjectMode);
-    QColor colour = colourOf(arguments.value(0));
-    for (const auto& [position, alpha] : {std::pair{0.0, 1.0F}, {0.35, 0.62F}, {0.7, 0.16F}, {1.0, 0.0F}}) {
-        colour.setAlphaF(alpha);
-        glow.setColorAt(position, colour);
-    }
-    painter.fillRect(area, glow);
+    paintGlow(painter, area, colourOf(arguments.value(0)));
+}
+
+/// name
+void paintBackdrop(QPainter& painter, const QRectF& area, const QStringList& arguments)
+{
+    if (const Scenery* scenery = shippedSceneries().find(arguments.value(0)))
+        paintScenery(painter, *scenery, area.size());
+    else
+        qWarning("There is no backdrop named %s", qUtf8Printable(arguments.value(0)));
 }
 
 } // namespace
 
 void addPictureProviders(QQmlEngine& engine)
 {
-    engine.addImageProvider("drawing", new Painted(paintDrawing));
-    engine.addImageProvider("glow", new Painted(paintGlow));
+    engine.addImageProvider("drawing", new Painted(paintPicture));
+    engine.addImageProvider("glow", new Painted(paintLight));
+    engine.addImageProvider("backdrop", new Painted(paintBackdrop));
 }
 
 } // namespace kinetra

@@ -5,12 +5,17 @@ import Kinetra.Ui
 Item {
     anchors.fill: parent
 
+    Backdrop {
+        width: parent.width
+        height: 600
+        name: "dawn"
+    }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 420
+        height: 330
         gradient: Gradient {
             GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 0.55; color: Qt.alpha(Theme.ground, 0.9) }
+            GradientStop { position: 0.2; color: Theme.ground }
             GradientStop { position: 1; color: Theme.ground }
         }
     }
