@@ -32,4 +32,11 @@ const Drawing* findDrawing(const QString& name)
     return found != packed.end() && found->name == wanted ? &*found : nullptr;
 }
 
+QByteArray toSvg(const Drawing& drawing, const QString& colour)
+{
+    return QString(R"(<svg viewBox="0 0 %1 %1"><path fill="%2" d="%3"/></svg>)")
+        .arg(QString::number(drawingSize), colour, QString::fromUtf8(drawing.path))
+        .toUtf8();
+}
+
 } // namespace kinetra

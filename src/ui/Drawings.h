@@ -21,4 +21,7 @@ std::span<const Drawing> packedDrawings();
 /// Null for an unknown name.
 const Drawing* findDrawing(const QString& name);
 
+/// The drawing as an SVG document, filled with a colour such as "#ffb02e".
+QByteArray toSvg(const Drawing& drawing, const QString& colour = "black");
+
 } // namespace kinetra

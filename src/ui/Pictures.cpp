@@ -1,5 +1,6 @@
 #include "ui/Pictures.h"
 
+#include "ui/BackdropPainter.h"
 #include "ui/Drawings.h"
 
 #include <QPainter>
@@ -44,10 +45,7 @@ void paintDrawing(QPainter& painter, const QRectF& area, const QStringList& argu
         qWarning("There is no drawing named %s", qUtf8Printable(arguments.value(0)));
         return;
     }
-    const QByteArray svg =
-        QByteArray(R"(<svg viewBox="0 0 @ @"><path d=")").replace('@', QByteArray::number(drawingSize)) +
-        QByteArrayView(drawing->path).toByteArray() + R"("/></svg>)";
-    QSvgRenderer(svg).render(&painter, area);
+    QSvgRenderer(toSvg(*drawing)).render(&painter, area);
 
     QLinearGradient tint(area.topLeft(), area.bottomLeft());
     tint.setStops({{0.05, colourOf(arguments.value(1))}, {0.95, colourOf(arguments.value(2))}});
@@ -68,12 +66,20 @@ void paintGlow(QPainter& painter, const QRectF& area, const QStringList& argumen
     painter.fillRect(area, glow);
 }
 
+/// name
+void paintScenery(QPainter& painter, const QRectF& area, const QStringList& arguments)
+{
+    if (!paintBackdrop(painter, area.size(), arguments.value(0)))
+        qWarning("The backdrop %s is unknown or faulty", qUtf8Printable(arguments.value(0)));
+}
+
 } // namespace
 
 void addPictureProviders(QQmlEngine& engine)
 {
     engine.addImageProvider("drawing", new Painted(paintDrawing));
     engine.addImageProvider("glow", new Painted(paintGlow));
+    engine.addImageProvider("backdrop", new Painted(paintScenery));
 }
 
 } // namespace kinetra

@@ -4,7 +4,7 @@ class QQmlEngine;
 
 namespace kinetra {
 
-/// Lets the engine's scenes use `Picture` and `Glow`. Both are painted at the size at which they are shown.
+/// Lets the engine's scenes use `Picture`, `Glow` and `Backdrop`, each painted at the size that it is shown.
 void addPictureProviders(QQmlEngine& engine);
 
 } // namespace kinetra

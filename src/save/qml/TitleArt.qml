@@ -5,6 +5,10 @@ import Kinetra.Ui
 Item {
     anchors.fill: parent
 
+    Backdrop {
+        anchors { fill: parent; bottomMargin: 70 }
+        name: "dawn"
+    }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 420
