@@ -11,6 +11,7 @@ SceneTable sceneTable()
     include(shellScenes());
     include(homeScenes());
     include(trainingScenes());
+    include(dungeonScenes());
     return table;
 }
 

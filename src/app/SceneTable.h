@@ -11,5 +11,6 @@ SceneTable sceneTable();
 SceneTable shellScenes();
 SceneTable homeScenes();
 SceneTable trainingScenes();
+SceneTable dungeonScenes();
 
 } // namespace kinetra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Speaker.h"
 #include "save/SaveData.h"
 #include "save/SceneLoader.h"
 #include "save/WebApi.h"
@@ -25,6 +26,13 @@ protected:
     WebApi api() const { return WebApi(platform()); }
 
     void goTo(SceneId::Number next) const { m_shell.sceneLoader.Sceneloader(next); }
+
+    /// Plays the sound unless the player has turned sound off.
+    void playSound(const QString& sound) const
+    {
+        if (record().Sound)
+            platform().speaker.play(sound);
+    }
 
 private:
     Shell m_shell;

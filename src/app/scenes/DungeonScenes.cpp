@@ -1,0 +1,35 @@
+#include "app/SceneTable.h"
+#include "app/Wiring.h"
+#include "fight/DungeonManagerNEW.h"
+#include "training/ExperienceManager.h"
+#include "training/HPMPManager.h"
+#include "world/DungeonWebManager.h"
+#include "world/PageSwiperDungeons.h"
+
+namespace kinetra {
+namespace {
+
+void wireMap(Wiring& scene)
+{
+    scene.add<DungeonWebManager>("map", scene.catalogue, shippedDungeonDetails());
+    scene.add<PageSwiperDungeons>("swiper", scene.catalogue, shippedDungeonDetails());
+}
+
+void wireFight(Wiring& scene)
+{
+    auto& experience = scene.add<ExperienceManager>("experience");
+    scene.add<HPMPManager>("pools");
+    scene.add<DungeonManagerNEW>("fight", scene.catalogue, shippedDungeons(), experience);
+}
+
+} // namespace
+
+SceneTable dungeonScenes()
+{
+    return {
+        sceneEntry(SceneId::DungeonMapScene, "World", wireMap),
+        sceneEntry(SceneId::DungeonFightScene, "Fight", wireFight),
+    };
+}
+
+} // namespace kinetra

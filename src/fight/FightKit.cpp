@@ -1,0 +1,114 @@
+#include "fight/FightKit.h"
+
+#include "catalogue/Possessions.h"
+#include "fight/rules/Bag.h"
+
+namespace kinetra {
+namespace {
+
+QString requirementOf(const PlayerSkill& skill)
+{
+    return QString("Uses %1 Stamina").arg(skill.StaminaRequirement);
+}
+
+} // namespace
+
+void FightKit::OpenSkills()
+{
+    if (ShopOpen)
+        return;
+    Skills.show(run().skillsLeft(), [](const PlayerSkill* skill) {
+        return Row{{"skillId", skill->id},
+                   {"skillName", skill->SkillName},
+                   {"skillImage", skill->icon},
+                   {"requirement", requirementOf(*skill)}};
+    });
+    SkillsOpen = true;
+}
+
+void FightKit::ViewSkill(int id)
+{
+    const PlayerSkill* skill = catalogue().skills.find(id);
+    if (!skill)
+        return;
+    m_openSkill = id;
+    SkillName = skill->SkillName;
+    SkillImage = skill->icon;
+    SkillDescription = skill->SkillDescription;
+    SkillRequirement = requirementOf(*skill);
+    skillExhausts = skill->StaminaRequirement >= record().currentMana;
+    SkillDescriptionPopUp = true;
+}
+
+void FightKit::UseSkill()
+{
+    if (run().UseSkill(m_openSkill)) {
+        closeSkill();
+        CloseSkills();
+    }
+}
+
+void FightKit::OpenShop()
+{
+    if (SkillsOpen)
+        return;
+    showBag(filter);
+    ShopOpen = true;
+}
+
+void FightKit::ViewItemDesctiption(int ID)
+{
+    const ShopItem* item = catalogue().consumableDatabase.GetItemReference(ID);
+    if (!item)
+        return;
+    m_currentlyOpenID = ID;
+    ItemName = item->itemName;
+    ItemRank = item->Rank;
+    Category = item->ItemType;
+    ItemImage = item->icon;
+    ItemDescription = item->itemDescription;
+    ItemHealValue = effectLine(*item);
+    ItemCount = consumableCount(record(), ID);
+    DescriptionBox = true;
+}
+
+void FightKit::UseItem()
+{
+    if (!run().UseItem(m_currentlyOpenID))
+        return;
+    showBag(filter);
+    ItemCount = consumableCount(record(), m_currentlyOpenID);
+    if (*ItemCount == 0)
+        closeItemDescription();
+}
+
+void FightKit::frame()
+{
+    if (!run().isFighting()) {
+        closeSkill();
+        CloseSkills();
+    }
+    if (!run().isUndecided()) {
+        closeItemDescription();
+        CloseShop();
+    }
+}
+
+void FightKit::showBag(const QString& itemType)
+{
+    QList<Row> rows;
+    for (const int id : std::as_const(record().ConsumableItemsIDs)) {
+        const ShopItem* item = catalogue().consumableDatabase.GetItemReference(id);
+        if (item && (itemType.isEmpty() || item->ItemType == itemType)) {
+            rows << Row{{"itemID", id},
+                        {"itemName", item->itemName},
+                        {"itemIcon", item->icon},
+                        {"itemRank", item->Rank},
+                        {"itemCount", consumableCount(record(), id)}};
+        }
+    }
+    ShopContent.show(rows);
+    filter = itemType;
+}
+
+} // namespace kinetra

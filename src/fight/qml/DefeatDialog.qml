@@ -1,0 +1,47 @@
+import QtQuick
+import Kinetra.Fight
+import Kinetra.Save
+import Kinetra.Ui
+
+Dialog {
+    id: defeat
+
+    required property ScenePage page
+    required property RunOutcome outcome
+
+    open: outcome.FailPopUp
+    dismissable: false
+    picture: "tombstone"
+    accent: Theme.health
+    title: "Defeated"
+    text: outcome.Reason
+
+    ButtonRow {
+        FactRow {
+            picture: "upgrade"
+            tint: Theme.health
+            text: defeat.outcome.XPLost
+            size: 15
+        }
+        FactRow {
+            picture: "two-coins"
+            tint: Theme.health
+            text: defeat.outcome.MoneyLost
+            size: 15
+        }
+    }
+    SectionTitle {
+        visible: lost.count > 0
+        text: "LEFT BEHIND"
+    }
+    LootList {
+        id: lost
+        model: defeat.outcome.loot
+    }
+    ActionButton {
+        objectName: defeat.page.door(SceneId.DungeonMapScene)
+        primary: true
+        text: "BACK TO THE MAP"
+        onClicked: defeat.page.go(SceneId.DungeonMapScene)
+    }
+}

@@ -1,0 +1,120 @@
+#include "world/DungeonWebManager.h"
+
+#include "world/rules/DungeonEntry.h"
+#include "world/rules/Energy.h"
+
+namespace kinetra {
+namespace {
+
+constexpr const char* eventKey = "EVENT DUNGEON";
+
+constexpr const char* eventRules =
+    "Event Realms Are A More Structured Version Of The Dungeons. An Event Will Take You 10-15 Minutes To "
+    "Complete. You Will Be Granted A Score Based On Your Performance. Bonus Score Can Be Earned By Beating "
+    "More Enemies\nITEMS AND SKILLS ARE UNAVAILABLE IN THIS GAMEMODE";
+
+} // namespace
+
+DungeonWebManager::DungeonWebManager(const Shell& shell, const Catalogue& catalogue,
+                                     const DungeonDetailTable& details)
+    : Controller(shell), m_catalogue(catalogue), m_details(details)
+{
+}
+
+void DungeonWebManager::OpenDetails(const QString& ChosenDungeon)
+{
+    if (m_entered)
+        return;
+    if (ChosenDungeon == u"Event") {
+        openEvent();
+        return;
+    }
+    const auto detail = std::ranges::find(m_details, ChosenDungeon, &DungeonDetail::name);
+    if (detail == m_details.end())
+        return;
+
+    choose(*detail);
+    const std::span drops(m_catalogue.itemLists[detail->topDrops]);
+    DungeonTopDrops.show(drops.subspan(detail->firstDrop, topDropCount), [](const Item* item) {
+        return Row{{"itemName", item->itemName}, {"itemIcon", item->icon}, {"itemRank", item->Rank}};
+    });
+    DetailsPopUp = true;
+}
+
+void DungeonWebManager::EnterDungeon()
+{
+    if (m_entered || m_openDungeon.isEmpty())
+        return;
+    if (const auto entry = enterDungeon(record(), m_openDungeon, m_dungeonPrice, now()); !entry) {
+        NotEnough(entry.error() == EntryRefusal::NoEnergy ? "Not Enough Energy" : "Not Enough Money");
+        return;
+    }
+    m_entered = true;
+    goTo(m_openDungeon == eventKey ? SceneId::EventRealmScene : SceneId::DungeonFightScene);
+}
+
+void DungeonWebManager::EnterEliteDungeons(const QString& DungeonType)
+{
+    if (m_entered || !enterTrial(record(), DungeonType, now()))
+        return;
+    m_entered = true;
+    AdvancedEliteProcess();
+}
+
+void DungeonWebManager::start()
+{
+    regainEnergy(record(), now());
+    refillSpecials(record(), today());
+    SpecialDungeons = record().AvailableDungeons;
+    trials.show(QStringList{"EX-Rank", "Ω-Rank"}, [level = record().Level](const QString& trial) {
+        return Row{
+            {"trial", trial}, {"openingLevel", trialLevel(trial)}, {"locked", level < trialLevel(trial)}};
+    });
+}
+
+void DungeonWebManager::frame()
+{
+    EnergyText = energyText(record());
+    EnergySlider = record().Energy;
+    MaxEnergy = maxEnergy(record());
+    Coins = QString("Coins : %1").arg(record().Money);
+}
+
+void DungeonWebManager::choose(const DungeonDetail& detail)
+{
+    m_openDungeon = detail.key;
+    m_dungeonPrice = detail.price;
+    record().DungeonChosen = detail.name;
+    PopUpImage = detail.backdrop;
+    PopUpTitle = detail.name;
+    PopUpDescription = detail.description;
+    PopUpPrice = detail.showsPrice ? QString("Enter - %1").arg(detail.price) : "Enter";
+}
+
+void DungeonWebManager::openEvent()
+{
+    const EventTheme* theme = m_catalogue.eventThemes.find(record().EventThemeID);
+    if (!theme)
+        return;
+    choose({.name = "Event",
+            .key = eventKey,
+            .backdrop = theme->backdrop,
+            .price = eventPrice,
+            .showsPrice = true,
+            .description = "Current Event : " + EventThemeType + '\n' + ExerciseType + ".\n" + eventRules});
+    EventPopUp = true;
+}
+
+void DungeonWebManager::NotEnough(const QString& text)
+{
+    refusalText = text;
+    NotEnoughMoney.fire();
+}
+
+Routine DungeonWebManager::AdvancedEliteProcess()
+{
+    co_await wait(100ms);
+    goTo(SceneId::DungeonFightScene);
+}
+
+} // namespace kinetra

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "save/Controller.h"
+#include "world/rules/DungeonDetail.h"
+
+namespace kinetra {
+
+/// The map's pages, one a rank. It starts on the highest that is open.
+class PageSwiperDungeons : public Controller {
+    KINETRA_COMPONENT
+    KINETRA_ROWS(pages)
+    /// From 1.
+    KINETRA_SHOWN(int, currentPage)
+
+public:
+    PageSwiperDungeons(const Shell& shell, const Catalogue& catalogue, const DungeonDetailTable& details);
+
+    Q_INVOKABLE void Left() { currentPage = std::max(currentPage - 1, 1); }
+    Q_INVOKABLE void Right() { currentPage = std::min(currentPage + 1, pages.count()); }
+
+protected:
+    void start() override;
+
+private:
+    Row pageOf(Rank rank) const;
+
+    const Catalogue& m_catalogue;
+    const DungeonDetailTable& m_details;
+};
+
+} // namespace kinetra

@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Kinetra.Ui
+import Kinetra.World
+
+// The strip of rank pages, with the arrows that move it.
+Item {
+    id: strip
+
+    required property DungeonWebManager map
+    required property PageSwiperDungeons swiper
+    // The page in view, from 0, with a fraction while the strip moves.
+    property real position: swiper.currentPage - 1
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.leftMargin: -Theme.margin
+    Layout.rightMargin: -Theme.margin
+    clip: true
+
+    Behavior on position {
+        NumberAnimation { duration: 350; easing.type: Easing.InOutCubic }
+    }
+
+    Repeater {
+        model: strip.swiper.pages
+
+        Loader {
+            id: slot
+
+            required property int index
+            required property var model
+
+            x: (index - strip.position) * strip.width
+            width: strip.width
+            height: strip.height
+            active: Math.abs(index - strip.position) < 1
+
+            sourceComponent: RankPage {
+                map: strip.map
+                rank: slot.model.rank
+                backdrop: slot.model.backdrop
+                openingLevel: slot.model.openingLevel
+                locked: slot.model.locked
+                bossFigure: slot.model.bossFigure
+                bossColour: slot.model.bossColour
+            }
+        }
+    }
+    IconButton {
+        objectName: "Left"
+        x: Theme.margin
+        y: (strip.height - height) / 2 - 24
+        available: strip.swiper.currentPage > 1
+        text: "Lower rank"
+        picture: "sign-back"
+        framed: true
+        onClicked: strip.swiper.Left()
+    }
+    IconButton {
+        objectName: "Right"
+        x: strip.width - width - Theme.margin
+        y: (strip.height - height) / 2 - 24
+        available: strip.swiper.currentPage < strip.swiper.pages.count
+        text: "Higher rank"
+        picture: "sign-next"
+        framed: true
+        onClicked: strip.swiper.Right()
+    }
+}

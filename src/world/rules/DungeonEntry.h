@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Result.h"
+#include "record/LevelData.h"
+#include "record/Rank.h"
+
+#include <QDateTime>
+
+namespace kinetra {
+
+inline constexpr int eventPrice = 100;
+
+/// The level from which the rank's dungeons are open.
+int openingLevel(Rank rank);
+
+/// How many ranks are open at that level, from 0 to 8.
+int ranksOpenAt(int level);
+
+/// The level that "EX-Rank" or "Ω-Rank" asks for.
+int trialLevel(const QString& trial);
+
+/// Opens the three specials again if today is another weekday than when they last were.
+void refillSpecials(LevelData& record, QDate today);
+
+enum class EntryRefusal { NoEnergy, TooFewCoins, LevelTooLow };
+
+/// Pays for `DungeonChosen` and counts the entry. `key` says which rank of the enemy index it reveals, if
+/// any.
+Result<Done, EntryRefusal> enterDungeon(LevelData& record, const QString& key, int price,
+                                        const QDateTime& now);
+
+/// Chooses the elite trial and enters it.
+Result<Done, EntryRefusal> enterTrial(LevelData& record, const QString& trial, const QDateTime& now);
+
+} // namespace kinetra
