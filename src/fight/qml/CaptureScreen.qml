@@ -9,12 +9,19 @@ Popup {
 
     required property RunOutcome outcome
     required property EnemyPanel enemy
+    readonly property bool judged: outcome.SuccessPopUp || outcome.FailedPopUp
     readonly property color light: outcome.Summoned ? Theme.done : outcome.FailedPopUp ? Theme.health : Theme.arcane
 
     open: outcome.AttemptSummon
     delay: 100
     dismissable: false
     dimming: 1
+    onJudgedChanged: {
+        if (judged) {
+            sparks.play();
+            boss.lunge();
+        }
+    }
 
     Heading {
         y: 56
@@ -71,16 +78,6 @@ Popup {
             color: capture.light
             reach: 240
             duration: 1300
-        }
-    }
-    Connections {
-        target: capture.outcome
-
-        function onBindingChanged() {
-            if (!capture.outcome.binding) {
-                sparks.play();
-                boss.lunge();
-            }
         }
     }
 

@@ -21,12 +21,10 @@ ScenePage {
             anchors.fill: parent
             color: Theme.ground
         },
-        Loader {
-            active: page.fight.hasRun
-            sourceComponent: FightStage {
-                fight: page.fight
-                height: 420
-            }
+        FightStage {
+            height: 420
+            visible: page.fight.hasRun
+            fight: page.fight
         },
         // The hero's side, which is red in a corrupt run and flashes at a wound.
         Rectangle {
@@ -42,12 +40,9 @@ ScenePage {
             }
 
             NumberAnimation on opacity { id: wound; running: false; from: 0.6; to: heroSide.atRest; duration: 1000 }
-            Connections {
-                target: page.fight.narrator
-
-                function onPlayerTakeDamageChanged() {
-                    wound.restart();
-                }
+            OnCue {
+                cue: page.fight.narrator.PlayerTakeDamage
+                onFired: wound.restart()
             }
         }
     ]

@@ -9,6 +9,7 @@ Item {
     required property DungeonManagerNEW fight
     readonly property Narrator narrator: fight.narrator
     readonly property EnemyPanel enemy: fight.enemy
+    readonly property color tint: enemy.colour || Theme.steel
     // Where the enemy stands, and where blows meet it.
     readonly property real floor: height - 56
     readonly property real heart: floor - figure.stature / 2
@@ -41,7 +42,7 @@ Item {
         size: 264
         visible: stage.fight.awaitingStart || stage.fight.gameStart
         figure: stage.enemy.figure
-        color: stage.enemy.colour
+        color: stage.tint
         widthShare: stage.enemy.figureWidth
         heightShare: stage.enemy.figureHeight
         dead: stage.narrator.IsDead
@@ -54,12 +55,12 @@ Item {
 
         Sparks {
             id: sparks
-            color: stage.narrator.IsCriticalHit ? Theme.action : stage.enemy.colour
+            color: stage.narrator.IsCriticalHit ? Theme.action : stage.tint
             reach: stage.narrator.IsCriticalHit ? 220 : 150
         }
         Sparks {
             id: remains
-            color: stage.enemy.colour
+            color: stage.tint
             reach: 200
             duration: 1400
         }
@@ -117,17 +118,13 @@ Item {
 
     NumberAnimation { id: shaking; target: tremor; property: "x"; to: 0; duration: 600; easing.type: Easing.OutElastic }
 
-    Connections {
-        target: stage.enemy
-
-        function onArrivedChanged() {
-            figure.appear();
-        }
+    OnCue {
+        cue: stage.enemy.arrived
+        onFired: figure.appear()
     }
-    Connections {
-        target: stage.narrator
-
-        function onEnemyHitChanged() {
+    OnCue {
+        cue: stage.narrator.enemyHit
+        onFired: {
             const critical = stage.narrator.IsCriticalHit;
             figure.flinch();
             slash.play();
@@ -135,29 +132,41 @@ Item {
             overEnemy.show(`-${stage.narrator.amount}`, critical ? Theme.action : Theme.text);
             stage.shake(critical ? 16 : 5);
         }
-        function onEnemyDodgedChanged() {
+    }
+    OnCue {
+        cue: stage.narrator.enemyDodged
+        onFired: {
             figure.sidestep();
             slash.play();
             overEnemy.show("MISS", Theme.steel);
         }
-        function onSetMissedChanged() {
-            overEnemy.show("TIME'S UP", Theme.steel);
-        }
-        function onPlayerTakeDamageChanged() {
+    }
+    OnCue {
+        cue: stage.narrator.setMissed
+        onFired: overEnemy.show("TIME'S UP", Theme.steel)
+    }
+    OnCue {
+        cue: stage.narrator.PlayerTakeDamage
+        onFired: {
             figure.lunge();
             claws.play();
             overHero.show(`-${stage.narrator.amount}`, Theme.health);
             stage.shake(14);
         }
-        function onHeroDodgedChanged() {
+    }
+    OnCue {
+        cue: stage.narrator.heroDodged
+        onFired: {
             figure.lunge();
             overHero.show("DODGED", Theme.stamina);
         }
-        function onHealedChanged() {
-            overHero.show(`+${stage.narrator.amount}`, Theme.done);
-        }
-        function onSkillUsedChanged() {
-            skill.play();
-        }
+    }
+    OnCue {
+        cue: stage.narrator.healed
+        onFired: overHero.show(`+${stage.narrator.amount}`, Theme.done)
+    }
+    OnCue {
+        cue: stage.narrator.skillUsed
+        onFired: skill.play()
     }
 }

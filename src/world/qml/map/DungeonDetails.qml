@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kinetra.Fight
@@ -14,15 +13,10 @@ Dialog {
 
     title: map.PopUpTitle
 
-    Loader {
+    Backdrop {
         Layout.fillWidth: true
         Layout.preferredHeight: 190
-        active: details.visible
-        clip: true
-
-        sourceComponent: Backdrop {
-            name: details.map.PopUpImage
-        }
+        name: details.map.PopUpImage
     }
     Paragraph {
         text: details.map.PopUpDescription

@@ -125,7 +125,7 @@ ScenePage {
         onClicked: page.map.OpenDetails(text)
     }
     component Special: Gate {
-        visible: page.map.SpecialDungeons.includes(text)
+        visible: Array.from(page.map.SpecialDungeons).includes(text)
         accent: pictureColor
     }
     component Door: ActionButton {

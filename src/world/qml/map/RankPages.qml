@@ -26,26 +26,14 @@ Item {
     Repeater {
         model: strip.swiper.pages
 
-        Loader {
-            id: slot
-
+        RankPage {
             required property int index
-            required property var model
 
             x: (index - strip.position) * strip.width
             width: strip.width
             height: strip.height
-            active: Math.abs(index - strip.position) < 1
-
-            sourceComponent: RankPage {
-                map: strip.map
-                rank: slot.model.rank
-                backdrop: slot.model.backdrop
-                openingLevel: slot.model.openingLevel
-                locked: slot.model.locked
-                bossFigure: slot.model.bossFigure
-                bossColour: slot.model.bossColour
-            }
+            visible: Math.abs(index - strip.position) < 1
+            map: strip.map
         }
     }
     IconButton {
