@@ -40,22 +40,14 @@ Popup {
             color: capture.light
             opacity: capture.outcome.binding ? 0.6 : 0.3
         }
-        JustRotate {
+        SummoningCircle {
             anchors.centerIn: parent
-            width: 380
-            height: 380
+            color: capture.light
             speed: 14
-            scale: capture.outcome.binding ? 0.72 : 1
-            opacity: 0.4
+            scale: capture.outcome.binding ? 0.74 : 1
 
             Behavior on scale {
-                NumberAnimation { duration: capture.outcome.FailedPopUp ? 200 : 900; easing.type: Easing.InOutCubic }
-            }
-
-            Picture {
-                name: "magic-swirl"
-                size: 380
-                color: capture.light
+                NumberAnimation { duration: 700; easing.type: Easing.InOutCubic }
             }
         }
         EnemyFigure {

@@ -11,7 +11,7 @@ Dialog {
 
     open: outcome.FailPopUp
     dismissable: false
-    picture: "tombstone"
+    picture: "broken-shield"
     accent: Theme.health
     title: "Defeated"
     text: outcome.Reason
@@ -38,10 +38,7 @@ Dialog {
         id: lost
         model: defeat.outcome.loot
     }
-    ActionButton {
-        objectName: defeat.page.door(SceneId.DungeonMapScene)
-        primary: true
-        text: "BACK TO THE MAP"
-        onClicked: defeat.page.go(SceneId.DungeonMapScene)
+    WayOut {
+        page: defeat.page
     }
 }

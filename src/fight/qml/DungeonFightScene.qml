@@ -132,13 +132,15 @@ ScenePage {
 
         SetControls {
             anchors.fill: parent
-            visible: !page.fight.awaitingStart
+            visible: !card.visible
             fight: page.fight
         }
         EnemyCard {
+            id: card
             anchors.fill: parent
-            visible: page.fight.awaitingStart
-            scale: visible ? 1 : 0
+            visible: scale > 0
+            enabled: page.fight.awaitingStart
+            scale: page.fight.awaitingStart ? 1 : 0
             fight: page.fight
 
             Behavior on scale {
@@ -214,13 +216,10 @@ ScenePage {
             picture: "dungeon-gate"
             title: "No such dungeon"
             text: "This gate leads nowhere. Choose another on the map."
-            onDismissed: page.go(SceneId.DungeonMapScene)
+            dismissable: false
 
-            ActionButton {
-                objectName: page.door(SceneId.DungeonMapScene)
-                primary: true
-                text: "BACK TO THE MAP"
-                onClicked: page.go(SceneId.DungeonMapScene)
+            WayOut {
+                page: page
             }
         }
         Notice {

@@ -150,7 +150,7 @@ Item {
         onFired: {
             figure.lunge();
             claws.play();
-            overHero.show(`-${stage.narrator.amount}`, Theme.health);
+            overHero.show(`-${stage.narrator.amount}`, "#ffe3e8");
             stage.shake(14);
         }
     }

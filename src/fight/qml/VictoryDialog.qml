@@ -36,10 +36,7 @@ Dialog {
     LootList {
         model: victory.outcome.loot
     }
-    ActionButton {
-        objectName: victory.page.door(SceneId.DungeonMapScene)
-        primary: true
-        text: "BACK TO THE MAP"
-        onClicked: victory.page.go(SceneId.DungeonMapScene)
+    WayOut {
+        page: victory.page
     }
 }
