@@ -99,7 +99,8 @@ void FightKit::showBag(const QString& itemType)
     QList<Row> rows;
     for (const int id : std::as_const(record().ConsumableItemsIDs)) {
         const ShopItem* item = catalogue().consumableDatabase.GetItemReference(id);
-        if (item && (itemType.isEmpty() || item->ItemType == itemType)) {
+        // The rescue item would be used up here for nothing.
+        if (item && id != rescueItemId && (itemType.isEmpty() || item->ItemType == itemType)) {
             rows << Row{{"itemID", id},
                         {"itemName", item->itemName},
                         {"itemIcon", item->icon},

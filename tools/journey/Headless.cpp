@@ -28,12 +28,11 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 } // namespace
 
-void goHeadless()
+void goHeadless(Drawing drawing)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    // Frames are drawn when somebody looks, and not on Qt's own timer.
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "3600000");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", drawing == Drawing::OnRequest ? "3600000" : "0");
     qInstallMessageHandler(collect);
 }
 

@@ -8,9 +8,15 @@
 
 namespace kinetra::journey {
 
+enum class Drawing {
+    /// Only when `Screen::draw` is called, which is much faster.
+    OnRequest,
+    ByItself,
+};
+
 /// Sets Qt up to draw without a display, and starts collecting its warnings. Call it before the application
 /// is made.
-void goHeadless();
+void goHeadless(Drawing drawing = Drawing::OnRequest);
 
 /// The warnings since the last call, apart from those of the game's own log.
 QStringList takeWarnings();

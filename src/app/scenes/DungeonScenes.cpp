@@ -1,16 +1,19 @@
 #include "app/SceneTable.h"
 #include "app/Wiring.h"
 #include "fight/DungeonManagerNEW.h"
+#include "fight/RewardedAdsFailDingeon.h"
 #include "training/ExperienceManager.h"
 #include "training/HPMPManager.h"
 #include "world/DungeonWebManager.h"
 #include "world/PageSwiperDungeons.h"
+#include "world/RewardedAdsRefillEnergy.h"
 
 namespace kinetra {
 namespace {
 
 void wireMap(Wiring& scene)
 {
+    scene.add<RewardedAdsRefillEnergy>("energyAdvert");
     scene.add<DungeonWebManager>("map", scene.catalogue, shippedDungeonDetails());
     scene.add<PageSwiperDungeons>("swiper", scene.catalogue, shippedDungeonDetails());
 }
@@ -19,7 +22,9 @@ void wireFight(Wiring& scene)
 {
     auto& experience = scene.add<ExperienceManager>("experience");
     scene.add<HPMPManager>("pools");
-    scene.add<DungeonManagerNEW>("fight", scene.catalogue, shippedDungeons(), experience);
+    auto& fight = scene.add<DungeonManagerNEW>("fight", scene.catalogue, shippedDungeons(), experience);
+    auto& advert = scene.add<RewardedAdsFailDingeon>("continueAdvert");
+    QObject::connect(&advert, &RewardedAd::rewarded, &fight, &DungeonManagerNEW::ContinueDungeon);
 }
 
 } // namespace

@@ -8,6 +8,7 @@ Dialog {
 
     required property ScenePage page
     required property RunOutcome outcome
+    required property RewardedAd advert
 
     open: outcome.FailPopUp
     dismissable: false
@@ -37,6 +38,10 @@ Dialog {
     LootList {
         id: lost
         model: defeat.outcome.loot
+    }
+    AdvertButton {
+        advert: defeat.advert
+        text: "Fight on at half strength"
     }
     WayOut {
         page: defeat.page

@@ -10,6 +10,7 @@ ScenePage {
     id: page
 
     required property DungeonManagerNEW fight
+    required property RewardedAd continueAdvert
     required property ExperienceManager experience
     required property HPMPManager pools
 
@@ -186,6 +187,7 @@ ScenePage {
             outcome: page.fight.outcome
         }
         DefeatDialog {
+            advert: page.continueAdvert
             page: page
             outcome: page.fight.outcome
         }

@@ -10,6 +10,7 @@ ScenePage {
 
     required property DungeonWebManager map
     required property PageSwiperDungeons swiper
+    required property RewardedAd energyAdvert
 
     title: "Dungeons"
     trailing: CoinChip {
@@ -18,6 +19,19 @@ ScenePage {
 
     EnergyMeter {
         map: page.map
+
+        ActionButton {
+            objectName: "ShowAd"
+            Layout.fillWidth: false
+            implicitHeight: Theme.target
+            visible: page.energyAdvert.offered
+            picture: "film-projector"
+            pictureColor: Theme.gem
+            accent: Theme.gem
+            text: "+1"
+            Accessible.name: "Watch an advert for one energy"
+            onClicked: page.energyAdvert.ShowAd()
+        }
     }
     // The pages give up height to whatever else the map shows.
     RankPages {

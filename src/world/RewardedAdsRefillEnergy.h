@@ -1,0 +1,19 @@
+#pragma once
+
+#include "save/RewardedAd.h"
+#include "world/rules/Energy.h"
+
+namespace kinetra {
+
+/// One point of energy an advert, up to the player's own maximum.
+class RewardedAdsRefillEnergy final : public RewardedAd {
+public:
+    using RewardedAd::RewardedAd;
+
+private:
+    void grant() override { ++record().Energy; }
+    bool applies() const override { return record().Energy < maxEnergy(record()); }
+    bool repeats() const override { return true; }
+};
+
+} // namespace kinetra
