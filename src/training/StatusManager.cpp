@@ -23,7 +23,8 @@ struct AnyRequest {
 
 StatusManager::StatusManager(const Shell& shell, const Catalogue& catalogue, ExperienceManager& experience)
     : Controller(shell), failure(shell, catalogue), hardening(shell),
-      sideChallenges(shell, catalogue, experience), eventChallenges(shell, catalogue), m_catalogue(catalogue)
+      sideChallenges(shell, catalogue, experience), eventChallenges(shell, catalogue),
+      keyChest(shell, catalogue), gifts(shell, catalogue), rebirth(shell, catalogue), m_catalogue(catalogue)
 {
 }
 

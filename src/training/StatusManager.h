@@ -2,7 +2,10 @@
 
 #include "training/EventChallengeBoard.h"
 #include "training/FailureCountdown.h"
+#include "training/GiftCalendar.h"
 #include "training/HardeningChoice.h"
+#include "training/KeyChest.h"
+#include "training/RebirthRite.h"
 #include "training/SideChallengeBoard.h"
 
 namespace kinetra {
@@ -15,6 +18,9 @@ class StatusManager : public Controller {
     KINETRA_CHILD(kinetra::HardeningChoice, hardening)
     KINETRA_CHILD(kinetra::SideChallengeBoard, sideChallenges)
     KINETRA_CHILD(kinetra::EventChallengeBoard, eventChallenges)
+    KINETRA_CHILD(kinetra::KeyChest, keyChest)
+    KINETRA_CHILD(kinetra::GiftCalendar, gifts)
+    KINETRA_CHILD(kinetra::RebirthRite, rebirth)
 
     KINETRA_SHOWN(QString, RebirthDisplayText)
     KINETRA_SHOWN(bool, FreindRequests)

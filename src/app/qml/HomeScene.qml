@@ -11,6 +11,9 @@ ScenePage {
     required property HPMPManager pools
     required property StatusManager status
     required property DailyTask quest
+    required property MilestonesController milestones
+    required property TutorialController tutorial
+    required property PumpkinCollectableScript pumpkin
     required property STATS stats
     required property CurrentTime clock
     required property MenuHandler menu
@@ -81,6 +84,14 @@ ScenePage {
             picture: "scroll-unfurled"
             onClicked: home.status.sideChallenges.OpenDailyChallenges()
         }
+        Tile {
+            objectName: "OpenMilestones"
+            text: "Milestones"
+            detail: calling ? "Claim" : "Lifetime goals"
+            picture: "laurels-trophy"
+            calling: home.milestones.anyClaimable
+            onClicked: home.milestones.OpenMilestones()
+        }
     }
     RowButton {
         objectName: home.door(SceneId.StatsScene)
@@ -109,6 +120,23 @@ ScenePage {
     EventChallengeSheet {
         board: home.status.eventChallenges
     }
+    MilestoneSheet {
+        milestones: home.milestones
+        wallet: home.wallet
+    }
+    RebirthDialog {
+        rite: home.status.rebirth
+    }
+    KeyChestDialog {
+        chest: home.status.keyChest
+    }
+    GiftSheet {
+        calendar: home.status.gifts
+    }
+    Pumpkin {
+        parent: home
+        pumpkin: home.pumpkin
+    }
     StatsDialog {
         status: home.status
         stats: home.stats
@@ -122,6 +150,10 @@ ScenePage {
         id: failureScreen
         failure: home.status.failure
         advert: home.rescueAdvert
+    }
+    Tutorials {
+        tutorial: home.tutorial
+        held: failureScreen.open
     }
     HardeningDialog {
         open: choice.LevelUpPopUp && !failureScreen.open

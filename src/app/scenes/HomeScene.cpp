@@ -5,9 +5,12 @@
 #include "training/DailyTask.h"
 #include "training/ExperienceManager.h"
 #include "training/HPMPManager.h"
+#include "training/MilestonesController.h"
+#include "training/PumpkinCollectableScript.h"
 #include "training/STATS.h"
 #include "training/StatusManager.h"
 #include "training/TrainingAdverts.h"
+#include "training/TutorialController.h"
 
 namespace kinetra {
 namespace {
@@ -19,6 +22,9 @@ void wireHome(Wiring& scene)
     // The status comes first, since the quest's reward depends on the rebirth bonus that it sets.
     auto& status = scene.add<StatusManager>("status", scene.catalogue, experience);
     auto& quest = scene.add<DailyTask>("quest", experience, status);
+    scene.add<MilestonesController>("milestones", scene.catalogue);
+    scene.add<TutorialController>("tutorial");
+    scene.add<PumpkinCollectableScript>("pumpkin");
     scene.add<STATS>("stats");
     scene.add<CurrentTime>("clock");
     scene.add<MenuHandler>("menu");

@@ -2,6 +2,9 @@
 #include "app/Wiring.h"
 #include "save/AccountAPI.h"
 #include "save/DataHandler.h"
+#include "save/OpenURL.h"
+#include "save/SettingManager.h"
+#include "save/SoundEffectPlayer.h"
 #include "save/WelcomeAnimated.h"
 
 namespace kinetra {
@@ -22,6 +25,13 @@ void wireNewGame(Wiring& scene)
     scene.add<WelcomeAnimated>("welcome");
 }
 
+void wireSettings(Wiring& scene)
+{
+    scene.add<SettingManager>("settings");
+    scene.add<OpenURL>("links");
+    scene.add<SoundEffectPlayer>("sample", "click");
+}
+
 } // namespace
 
 SceneTable shellScenes()
@@ -30,6 +40,7 @@ SceneTable shellScenes()
         sceneEntry(SceneId::LoginScene, "Save", wireLogin),
         sceneEntry(SceneId::StartScene, "Save", wireStart),
         sceneEntry(SceneId::NewGameScene, "Save", wireNewGame),
+        sceneEntry(SceneId::SettingsScene, "Save", wireSettings),
     };
 }
 

@@ -1,6 +1,8 @@
 #include "app/SceneTable.h"
 #include "app/Wiring.h"
 #include "training/PlayerPrefrences.h"
+#include "training/ProfileManager.h"
+#include "training/PumpkinCollectableScript.h"
 #include "training/RankCalcManager.h"
 #include "training/RestDayHandler.h"
 #include "training/SpendPointsScript.h"
@@ -27,7 +29,14 @@ void wireAssessment(Wiring& scene)
 void wireStats(Wiring& scene)
 {
     scene.add<SpendPointsScript>("points");
+    scene.add<PumpkinCollectableScript>("pumpkin");
     scene.add<RewardedAdsResetPoints>("resetAdvert");
+}
+
+void wireProfile(Wiring& scene)
+{
+    scene.add<ProfileManager>("profile");
+    scene.add<PumpkinCollectableScript>("pumpkin");
 }
 
 } // namespace
@@ -39,6 +48,7 @@ SceneTable trainingScenes()
         sceneEntry(SceneId::ExercisePickerScene, "Training", wireExercisePicker),
         sceneEntry(SceneId::RankAssessmentScene, "Training", wireAssessment),
         sceneEntry(SceneId::StatsScene, "Training", wireStats),
+        sceneEntry(SceneId::ProfileScene, "Training", wireProfile),
     };
 }
 

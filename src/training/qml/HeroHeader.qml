@@ -26,6 +26,27 @@ RowLayout {
             anchors.centerIn: parent
             size: 156
         }
+        SeasonButton {
+            objectName: "DisplayHalloweenChest"
+            anchors { left: parent.left; bottom: parent.bottom; margins: -4 }
+            visible: header.status.keyChest.GateButton
+            picture: "locked-chest"
+            tint: Theme.fire
+            text: header.status.keyChest.DaysLeft
+            calling: header.status.keyChest.keys >= header.status.keyChest.price
+            Accessible.name: `Key chest, ${text}`
+            onClicked: header.status.keyChest.DisplayHalloweenChest()
+        }
+        SeasonButton {
+            objectName: "OpenChristmasEvent"
+            anchors { left: parent.left; bottom: parent.bottom; margins: -4 }
+            visible: header.status.gifts.ChristmasEventButton
+            picture: "present"
+            tint: Theme.health
+            text: "GIFTS"
+            calling: header.status.gifts.anyClaimable
+            onClicked: header.status.gifts.OpenChristmasEvent()
+        }
     }
     ColumnLayout {
         spacing: 0
@@ -62,8 +83,11 @@ RowLayout {
                 onClicked: header.page.go(SceneId.TitlesScene)
             }
             Trait {
-                kind: "Race"
+                objectName: "OpenRebirth"
+                kind: calling ? "Rebirth ready" : "Race"
                 text: header.status.RebirthDisplayText
+                calling: header.status.rebirth.RebirthNotification
+                onClicked: header.status.rebirth.OpenRebirth()
             }
         }
         Pressable {
@@ -100,20 +124,31 @@ RowLayout {
         id: trait
 
         property string kind
+        property bool calling
 
         Column {
-            anchors.verticalCenter: parent.verticalCenter
+            y: 6
             width: parent.width
 
             Label {
                 text: trait.kind
                 size: 11
-                color: Theme.muted
+                color: trait.calling ? Theme.action : Theme.muted
+
+                Badge {
+                    anchors { left: parent.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                    visible: trait.calling
+                }
             }
             Heading {
                 width: parent.width
                 text: trait.text
                 size: 14
+                // A long name shrinks, and then takes a second line.
+                height: 27
+                fontSizeMode: Text.Fit
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignTop
             }
         }
     }

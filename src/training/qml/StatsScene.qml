@@ -9,6 +9,7 @@ ScenePage {
     id: page
 
     required property SpendPointsScript points
+    required property PumpkinCollectableScript pumpkin
     required property RewardedAd resetAdvert
 
     title: "Stats and skills"
@@ -119,6 +120,10 @@ ScenePage {
         }
     }
 
+    Pumpkin {
+        parent: page
+        pumpkin: page.pumpkin
+    }
     Dialog {
         open: page.points.StatsDescriptionBox
         title: page.points.StatName

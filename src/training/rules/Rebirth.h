@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/RebirthTier.h"
+#include "core/Result.h"
 #include "record/LevelData.h"
 
 #include <span>
@@ -9,5 +10,18 @@ namespace kinetra {
 
 /// Sets the experience bonus from the hero's race. A race that no tier has gives none.
 void refreshRebirthBonus(LevelData& record, std::span<const RebirthTier> tiers);
+
+/// The tier that the next rebirth leads into; null after the last.
+const RebirthTier* nextTier(const LevelData& record, std::span<const RebirthTier> tiers);
+
+bool canBeReborn(const LevelData& record, std::span<const RebirthTier> tiers);
+
+/// Skips ahead to the highest tier whose level the hero has.
+void catchUpTiers(LevelData& record, std::span<const RebirthTier> tiers);
+
+enum class RebirthRefusal { NoTierLeft, LevelTooLow };
+
+/// Takes the hero back to level 1, as the race of the tier that it returns.
+Result<const RebirthTier*, RebirthRefusal> beReborn(LevelData& record, std::span<const RebirthTier> tiers);
 
 } // namespace kinetra
