@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Kinetra.Ui
 
 // Shards that fly out from this point and drop.
 Item {
