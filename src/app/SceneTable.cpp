@@ -11,6 +11,7 @@ SceneTable sceneTable()
     include(shellScenes());
     include(homeScenes());
     include(trainingScenes());
+    include(itemScenes());
     include(dungeonScenes());
     return table;
 }

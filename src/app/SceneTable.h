@@ -11,6 +11,7 @@ SceneTable sceneTable();
 SceneTable shellScenes();
 SceneTable homeScenes();
 SceneTable trainingScenes();
+SceneTable itemScenes();
 SceneTable dungeonScenes();
 
 } // namespace kinetra

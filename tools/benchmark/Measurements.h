@@ -9,5 +9,6 @@ void measureLaunch();
 void measureSceneBuilding();
 void measureFrames();
 void measureIdling();
+void measureHoard();
 
 } // namespace kinetra::benchmark

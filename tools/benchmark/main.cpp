@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     const std::pair<const char*, void (*)()> measurements[] = {
         {"memory", benchmark::measureMemory},        {"launch", benchmark::measureLaunch},
         {"scenes", benchmark::measureSceneBuilding}, {"frames", benchmark::measureFrames},
-        {"idling", benchmark::measureIdling},
+        {"idling", benchmark::measureIdling},        {"hoard", benchmark::measureHoard},
     };
 
     journey::goHeadless(journey::Drawing::ByItself);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kinetra.Items
 import Kinetra.Save
 import Kinetra.Training
 import Kinetra.Ui
@@ -17,6 +18,7 @@ ScenePage {
     required property STATS stats
     required property CurrentTime clock
     required property MenuHandler menu
+    required property ChestHandler chests
     required property RewardedAd doubleAdvert
     required property RewardedAd rescueAdvert
 
@@ -77,6 +79,9 @@ ScenePage {
         clock: home.clock
     }
     ButtonRow {
+        ChestsTile {
+            chests: home.chests
+        }
         Tile {
             objectName: "OpenDailyChallenges"
             text: "Challenges"

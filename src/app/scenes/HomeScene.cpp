@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 #include "app/Wiring.h"
+#include "items/ChestHandler.h"
 #include "save/CurrentTime.h"
 #include "save/MenuHandler.h"
 #include "training/DailyTask.h"
@@ -28,6 +29,8 @@ void wireHome(Wiring& scene)
     scene.add<STATS>("stats");
     scene.add<CurrentTime>("clock");
     scene.add<MenuHandler>("menu");
+    auto& chests = scene.add<ChestHandler>("chests", scene.catalogue);
+    QObject::connect(&quest, &DailyTask::finished, &chests, &ChestHandler::LoadChests);
 
     scene.add<RewardedAdsDoubleXP>("doubleAdvert", quest, experience);
     scene.add<RewardedAdsFailedTasks>("rescueAdvert");

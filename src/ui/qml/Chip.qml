@@ -21,6 +21,7 @@ Rectangle {
         Picture {
             id: icon
             anchors.verticalCenter: parent.verticalCenter
+            visible: name !== ""
             size: 18
             color: Theme.action
         }

@@ -6,6 +6,7 @@ Card {
     id: card
 
     property string picture
+    property alias pictureColor: frame.pictureColor
     property string rank
     property string text
     property string detail

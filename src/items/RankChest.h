@@ -1,0 +1,40 @@
+#pragma once
+
+#include "items/ChestOpening.h"
+
+namespace kinetra {
+
+/// The shop's chest of the player's own rank, to be had once a day.
+class RankChest : public ItemsController {
+    KINETRA_COMPONENT
+    KINETRA_SHOWN(bool, offered)
+    KINETRA_SHOWN(bool, openedToday)
+    KINETRA_SHOWN(bool, affordable)
+    KINETRA_SHOWN(QVariantMap, chest)
+    KINETRA_SHOWN(bool, RankChestInfo)
+    KINETRA_SHOWN(QString, ChestRankName)
+    KINETRA_SHOWN(QString, OpeningCostText)
+    KINETRA_SHOWN(QString, RankChestInfoText)
+    KINETRA_SHOWN(QString, CoinsRecievedText)
+    KINETRA_SHOWN(QString, GemsRecievedText)
+    KINETRA_CHILD(kinetra::ChestOpening, opening)
+
+public:
+    RankChest(const Shell& shell, const Catalogue& catalogue)
+        : ItemsController(shell, catalogue), opening(shell, catalogue)
+    {
+    }
+
+    Q_INVOKABLE void ViewRankChest() { RankChestInfo = true; }
+    Q_INVOKABLE void CloseRankChestView() { RankChestInfo = false; }
+    Q_INVOKABLE void OpenRankChest();
+
+protected:
+    void start() override;
+    void frame() override { affordable = record().Gems >= OpeningCost; }
+
+private:
+    int OpeningCost = 0;
+};
+
+} // namespace kinetra

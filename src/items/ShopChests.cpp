@@ -1,0 +1,53 @@
+#include "items/ShopChests.h"
+
+#include "core/Numbers.h"
+#include "items/ItemRows.h"
+
+namespace kinetra {
+
+namespace {
+
+constexpr ChestOpening::Pace boughtPace{1s, {900ms, 400ms, 400ms}, 0ms};
+constexpr ChestOpening::Pace dailyPace{800ms, boughtPace.prizes, 0ms};
+
+} // namespace
+
+void ShopChests::start()
+{
+    const auto rowOf = [this](const ChestKind& kind) {
+        return chestRow(kind.title, catalogue().chests[kind.look], kind.price);
+    };
+    golden = rowOf(goldenChest);
+    wooden = rowOf(woodenChest);
+    daily = rowOf(dailyChest);
+}
+
+void ShopChests::frame()
+{
+    dailyUnlocked = record().DailyChestAdWatched;
+    DailyChestText = dailyUnlocked ? "Click To Open" : outOf(record().DailyChestsLeft, dailyChests);
+}
+
+void ShopChests::buyAndOpen(const ChestKind& kind, Shown<bool>& info)
+{
+    if (opening.showing)
+        return;
+    if (const auto contents = buyChest(record(), kind, catalogue(), random())) {
+        info = false;
+        opening.reveal(kind, *contents, boughtPace);
+    } else {
+        Q_EMIT refused("Not Enough Money");
+    }
+}
+
+void ShopChests::OpenDaily()
+{
+    if (opening.showing)
+        return;
+    if (const auto contents = openDailyChest(record(), catalogue(), random()))
+        opening.reveal(dailyChest, *contents, dailyPace);
+    else if (record().DailyChestsLeft <= 0)
+        Q_EMIT refused("No Daily Chests Remaining");
+}
+
+} // namespace kinetra

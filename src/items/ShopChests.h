@@ -1,0 +1,44 @@
+#pragma once
+
+#include "items/ChestOpening.h"
+
+namespace kinetra {
+
+/// The shop's golden, wooden and daily chests.
+class ShopChests : public ItemsController {
+    KINETRA_COMPONENT
+    KINETRA_SHOWN(QVariantMap, golden)
+    KINETRA_SHOWN(QVariantMap, wooden)
+    KINETRA_SHOWN(QVariantMap, daily)
+    KINETRA_SHOWN(bool, goldenChestInfo)
+    KINETRA_SHOWN(bool, woodenChestInfo)
+    KINETRA_SHOWN(bool, dailyUnlocked)
+    KINETRA_SHOWN(QString, DailyChestText)
+    KINETRA_CHILD(kinetra::ChestOpening, opening)
+
+public:
+    ShopChests(const Shell& shell, const Catalogue& catalogue)
+        : ItemsController(shell, catalogue), opening(shell, catalogue)
+    {
+    }
+
+    Q_INVOKABLE void ViewGoldenChest() { goldenChestInfo = true; }
+    Q_INVOKABLE void CloseGoldenChest() { goldenChestInfo = false; }
+    Q_INVOKABLE void OpenGoldenChest() { buyAndOpen(goldenChest, goldenChestInfo); }
+    Q_INVOKABLE void ViewWoodenChest() { woodenChestInfo = true; }
+    Q_INVOKABLE void CloseWoodenChest() { woodenChestInfo = false; }
+    Q_INVOKABLE void OpenWoodenChest() { buyAndOpen(woodenChest, woodenChestInfo); }
+    Q_INVOKABLE void OpenDaily();
+
+Q_SIGNALS:
+    void refused(const QString& message);
+
+protected:
+    void start() override;
+    void frame() override;
+
+private:
+    void buyAndOpen(const ChestKind& kind, Shown<bool>& info);
+};
+
+} // namespace kinetra

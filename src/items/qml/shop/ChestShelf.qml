@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import Kinetra.Items
+import Kinetra.Ui
+
+ColumnLayout {
+    id: shelf
+
+    required property ShopChests chests
+    required property RankChest rankChest
+
+    spacing: Theme.gap
+
+    GridLayout {
+        columns: 2
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gap
+
+        ChestOffer {
+            objectName: "ViewGoldenChest"
+            chest: shelf.chests.golden
+            onClicked: shelf.chests.ViewGoldenChest()
+        }
+        ChestOffer {
+            objectName: "ViewWoodenChest"
+            chest: shelf.chests.wooden
+            onClicked: shelf.chests.ViewWoodenChest()
+        }
+        ChestOffer {
+            objectName: "OpenDaily"
+            Layout.columnSpan: shelf.rankChest.offered ? 1 : 2
+            chest: shelf.chests.daily
+            detail: shelf.chests.DailyChestText
+            calling: shelf.chests.dailyUnlocked
+            onClicked: shelf.chests.OpenDaily()
+        }
+        ChestOffer {
+            objectName: "ViewRankChest"
+            visible: shelf.rankChest.offered
+            available: !shelf.rankChest.openedToday
+            chest: shelf.rankChest.chest
+            detail: available ? `${chest.price} Gems` : "Back tomorrow"
+            onClicked: shelf.rankChest.ViewRankChest()
+        }
+    }
+    ChestInfo {
+        open: shelf.chests.goldenChestInfo
+        motion: Motion.Unfold
+        chest: shelf.chests.golden
+        text: "Two pieces of gear and one item, with better odds of a high rank."
+        openName: "OpenGoldenChest"
+        closeName: "CloseGoldenChest"
+        onBought: shelf.chests.OpenGoldenChest()
+        onDismissed: shelf.chests.CloseGoldenChest()
+    }
+    ChestInfo {
+        open: shelf.chests.woodenChestInfo
+        motion: Motion.Unfold
+        chest: shelf.chests.wooden
+        text: "Two pieces of gear and one item."
+        openName: "OpenWoodenChest"
+        closeName: "CloseWoodenChest"
+        onBought: shelf.chests.OpenWoodenChest()
+        onDismissed: shelf.chests.CloseWoodenChest()
+    }
+    ChestInfo {
+        open: shelf.rankChest.RankChestInfo
+        duration: 400
+        chest: shelf.rankChest.chest
+        title: shelf.rankChest.ChestRankName
+        text: shelf.rankChest.RankChestInfoText
+        affordable: shelf.rankChest.affordable
+        openText: shelf.rankChest.OpeningCostText
+        openName: "OpenRankChest"
+        closeName: "CloseRankChestView"
+        onBought: shelf.rankChest.OpenRankChest()
+        onDismissed: shelf.rankChest.CloseRankChestView()
+    }
+    ChestResults {
+        opening: shelf.chests.opening
+    }
+    ChestResults {
+        opening: shelf.rankChest.opening
+        duration: 400
+
+        PrizeCard {
+            shown: shelf.rankChest.opening.prizesShown >= 2
+            picture: "two-coins"
+            pictureColor: Theme.action
+            text: shelf.rankChest.CoinsRecievedText
+        }
+        PrizeCard {
+            shown: shelf.rankChest.opening.prizesShown >= 3
+            picture: "cut-diamond"
+            pictureColor: Theme.gem
+            text: shelf.rankChest.GemsRecievedText
+        }
+    }
+}

@@ -1,0 +1,108 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Kinetra.Items
+import Kinetra.Save
+import Kinetra.Ui
+
+ScenePage {
+    id: page
+
+    required property ShopHandler shop
+    property bool showsChests
+
+    title: "Shop"
+    trailing: [
+        Chip {
+            text: `Coins = ${page.wallet.coins}`
+            textColor: Theme.action
+        },
+        Chip {
+            text: `Gems = ${page.wallet.gems}`
+            textColor: Theme.gem
+        }
+    ]
+
+    ButtonRow {
+        Tab {
+            objectName: "ShowOffers"
+            text: "Daily offers"
+            current: !page.showsChests
+            onClicked: page.showsChests = false
+        }
+        Tab {
+            objectName: "ShowChests"
+            text: "Chests and gems"
+            current: page.showsChests
+            onClicked: page.showsChests = true
+        }
+    }
+    ScrollGrid {
+        visible: !page.showsChests
+        model: page.shop.ItemDisplaySlots
+        tileHeight: 160
+        emptyPicture: "shop"
+        emptyText: "The merchant is unpacking today's wares…"
+        delegate: ItemTile {
+            id: offer
+
+            required property int index
+            required property string price
+            required property bool itemSold
+
+            objectName: `ViewDailyItem(${index})`
+            available: !itemSold
+            onClicked: page.shop.ViewDailyItem(index)
+
+            CoinChip {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: 3
+                text: offer.itemSold ? "SOLD" : offer.price
+            }
+        }
+    }
+    Loader {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: page.showsChests
+        active: page.showsChests
+        sourceComponent: ScrollColumn {
+            ChestShelf {
+                chests: page.shop.chests
+                rankChest: page.shop.rankChest
+            }
+            ConverterPanel {
+                converter: page.shop.converter
+            }
+        }
+    }
+    ItemDetails {
+        open: page.shop.DescriptionBox
+        item: page.shop.viewed
+        price: page.shop.ItemPrice
+        closeName: "closeItemDescription"
+        onDismissed: page.shop.closeItemDescription()
+
+        ActionButton {
+            objectName: "BuyDailyItem"
+            primary: true
+            text: "Buy"
+            onClicked: page.shop.BuyDailyItem()
+        }
+    }
+    ItemReveal {
+        open: page.shop.RewardPopUp
+        delay: 300
+        duration: 400
+        title: "It's yours!"
+        item: page.shop.viewed
+        closeName: "AcceptRewardScreen"
+        onDismissed: page.shop.AcceptRewardScreen()
+    }
+    Notice {
+        cue: page.shop.notEnoughMoney
+        text: page.shop.message
+        closeAfter: 1300
+    }
+}

@@ -1,0 +1,93 @@
+#include "items/rules/DailyShop.h"
+
+#include "catalogue/Possessions.h"
+#include "core/Calendar.h"
+#include "core/Numbers.h"
+#include "items/rules/Chests.h"
+#include "items/rules/Trade.h"
+#include "record/EventCounters.h"
+
+namespace kinetra {
+
+namespace {
+
+constexpr int pieceOffers = 9;
+constexpr int allOffers = 12;
+constexpr int offersPerTable = 3;
+
+/// Draws different entries for as long as the table has any.
+template <class Entry>
+QList<int> drawOffers(const WeightedRandom<Entry>& table, Random& random)
+{
+    QList<int> ids;
+    WeightedRandom<Entry> rest;
+    while (ids.size() < offersPerTable) {
+        if (rest.Count() == 0)
+            rest = table;
+        const Entry* drawn = rest.GetRandom(random);
+        ids << drawn->id;
+        std::erase_if(rest.list, [drawn](const auto& pair) { return pair.entry == drawn; });
+    }
+    return ids;
+}
+
+} // namespace
+
+QList<Offer> offersOf(const QList<int>& stock, const Catalogue& catalogue)
+{
+    if (stock.size() < allOffers)
+        return {};
+    QList<Offer> offers;
+    for (const int id : stock.first(allOffers)) {
+        Offer offer;
+        if (offers.size() < pieceOffers)
+            offer.piece = catalogue.itemDatabase.GetItemReference(id);
+        else
+            offer.consumable = catalogue.consumableDatabase.GetItemReference(id);
+        if (!offer.piece && !offer.consumable)
+            return {};
+        offers << offer;
+    }
+    return offers;
+}
+
+QList<int> chooseRandomDailyItems(const Catalogue& catalogue, Random& random)
+{
+    QList<int> stock;
+    for (const char* table : {"DailyShopWeaponsIndex", "DailyShopArmourIndex", "DailyShopAccessoriesIndex"})
+        stock << drawOffers(catalogue.itemTables[table], random);
+    return stock << drawOffers(catalogue.consumableTables["DailyShopConsumables"], random);
+}
+
+void resetShopDay(LevelData& record, QDate today)
+{
+    if (record.LastDayShopUpdated == weekdayName(today))
+        return;
+    record.DailyChestsLeft = dailyChests;
+    record.BoughtItems.clear();
+    record.LastDayShopUpdated = weekdayName(today);
+}
+
+bool isSold(const LevelData& record, const Offer& offer)
+{
+    return record.BoughtItems.contains(offer.id());
+}
+
+Result<Done, PurchaseRefusal> buy(LevelData& record, const Offer& offer)
+{
+    if (isSold(record, offer))
+        return PurchaseRefusal::Sold;
+    const float price = shopPrice(record, offer.price());
+    if (price > asFloat(record.Money) || !spendCoins(record, truncated(price)))
+        return PurchaseRefusal::TooFewCoins;
+
+    if (offer.piece)
+        giveEquipment(record, offer.id());
+    else
+        giveConsumable(record, offer.id());
+    record.BoughtItems << offer.id();
+    countEvent(record, EventChallengeIndex::ShopPurchase);
+    return Done{};
+}
+
+} // namespace kinetra

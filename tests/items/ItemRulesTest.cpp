@@ -1,0 +1,168 @@
+#include "items/rules/Combining.h"
+#include "items/rules/DailyShop.h"
+#include "items/rules/Equipment.h"
+#include "items/rules/Forging.h"
+#include "items/rules/TimedChests.h"
+#include "items/rules/Titles.h"
+#include "items/rules/Trade.h"
+#include "support/Testing.h"
+
+namespace kinetra {
+
+namespace {
+
+using Ids = QList<int>;
+
+struct ItemRules : testing::Test {
+    const Item* piece(int id) const { return items.GetItemReference(id); }
+
+    void bear(const char* type, float buff)
+    {
+        record.titleType = type;
+        record.titleMultiplyer = buff;
+    }
+
+    const Catalogue& catalogue = shippedCatalogue();
+    const ItemDatabase& items = catalogue.itemDatabase;
+    const QDateTime monday = localTime("2026-03-02T08:00:00");
+    LevelData record;
+    LoadedDice dice;
+};
+
+TEST_F(ItemRules, EquippingSwapsWithinTheSlotAndKeepsUnknownIds)
+{
+    record.ItemsIDs = {44, 109, 9999, 138, 44};
+    record.EquippedItemsIDs = {108, 44};
+    purgeRetiredPieces(record);
+    EXPECT_TRUE(equip(record, items, 109));
+    EXPECT_FALSE(equip(record, items, 109));
+    EXPECT_FALSE(equip(record, items, 9999));
+    EXPECT_EQ(record.EquippedItemsIDs, (Ids{44, 109}));
+    EXPECT_EQ(record.ItemsIDs, (Ids{9999, 108}));
+    EXPECT_EQ(sparePieces(record, items), ItemList{piece(108)});
+}
+
+TEST_F(ItemRules, SalesAreCutPerUnit)
+{
+    record.ConsumableItemsIDs = {1};
+    record.ConsumableItemsCounts = {5};
+    ShopItem potion;
+    potion.id = 1;
+    potion.price = 25;
+    EXPECT_TRUE(sellConsumable(record, potion, 3));
+    EXPECT_FALSE(sellConsumable(record, potion, 3));
+    EXPECT_EQ(record.Money, 336);
+    bear("SellingBonus", 1);
+    EXPECT_EQ(sellValue(record, 25), 37);
+    bear("ShopDiscount", 0.2F);
+    EXPECT_EQ(sellValue(record, 301), 150);
+    EXPECT_EQ(gemsFor(record, 1000), 6);
+}
+
+TEST_F(ItemRules, ADiscountedOfferNeedsItsFractionAndSellsOnceADay)
+{
+    Item sword;
+    sword.value = 155;
+    const Offer offer{&sword};
+    bear("ShopDiscount", 0.5F);
+    resetShopDay(record, monday.date());
+    record.Money = 77;
+    EXPECT_TRUE(buy(record, offer).refusedFor(PurchaseRefusal::TooFewCoins));
+    record.Money = 200;
+    EXPECT_TRUE(buy(record, offer));
+    EXPECT_TRUE(buy(record, offer).refusedFor(PurchaseRefusal::Sold));
+    EXPECT_EQ(record.Money, 123);
+    EXPECT_EQ(record.coinsSpent, 77);
+
+    resetShopDay(record, monday.date().addDays(7));
+    EXPECT_TRUE(isSold(record, offer));
+    resetShopDay(record, monday.date().addDays(1));
+    EXPECT_FALSE(isSold(record, offer));
+}
+
+TEST_F(ItemRules, TheRankChestOpensOnceADate)
+{
+    const auto open = [this](int day) {
+        return openRankChest(record, monday.date().addDays(day), catalogue, dice);
+    };
+    EXPECT_TRUE(open(0).refusedFor(RankChestRefusal::NoRank));
+    record.Rank = "C-Rank";
+    record.Gems = 1249;
+    EXPECT_TRUE(open(0).refusedFor(RankChestRefusal::TooFewGems));
+    record.Gems = 2500;
+    dice.integers = {2500, 625};
+    EXPECT_EQ(open(0)->piece->Rank, "C-Rank");
+    EXPECT_TRUE(open(0).refusedFor(RankChestRefusal::OpenedToday));
+    EXPECT_EQ(record.Gems, 1875);
+    EXPECT_EQ(record.Money, 2800);
+    EXPECT_EQ(record.chestsOpened + record.gemsSpent, 0);
+    EXPECT_TRUE(open(1));
+}
+
+TEST_F(ItemRules, AnUnlockCountsTotalHoursFromItsOwnStart)
+{
+    record.ChestsInventory = {"golden", "golden"};
+    EXPECT_FALSE(startUnlock(record, 3, monday));
+    EXPECT_TRUE(startUnlock(record, 2, monday));
+    EXPECT_FALSE(startUnlock(record, 1, monday));
+    advanceUnlock(record, monday.addSecs(7199));
+    EXPECT_FALSE(openTimedChest(record, catalogue, dice));
+    advanceUnlock(record, monday.addDays(1));
+    EXPECT_TRUE(openTimedChest(record, catalogue, dice));
+    EXPECT_FALSE(openTimedChest(record, catalogue, dice));
+    EXPECT_EQ(record.chestsOpened, 1);
+    EXPECT_TRUE(startUnlock(record, 1, monday.addDays(1)));
+    EXPECT_EQ(unlockElapsed(record, monday.addDays(1)).count(), 0);
+}
+
+TEST_F(ItemRules, CombiningTakesOnlyFiveOwnedPiecesOfOneRank)
+{
+    const auto craft = [this](int last) {
+        return combine(record, {piece(17), piece(17), piece(18), piece(19), piece(last)}, catalogue, dice);
+    };
+    record.ItemsIDs = {17, 17, 18, 19, 20, 33};
+    record.Money = 3759;
+    const LevelData before = record;
+    EXPECT_TRUE(craft(33).refusedFor(CombineRefusal::MixedRanks));
+    EXPECT_TRUE(craft(17).refusedFor(CombineRefusal::NotOwned));
+    EXPECT_TRUE(craft(20).refusedFor(CombineRefusal::TooFewCoins));
+    EXPECT_TRUE(record == before);
+
+    record.Money = 3760;
+    const Item* crafted = *craft(20);
+    EXPECT_EQ(crafted->Rank, "D-Rank");
+    EXPECT_EQ(record.ItemsIDs, (Ids{33, crafted->id}));
+    EXPECT_EQ(record.Money, 0);
+    EXPECT_EQ(record.coinsSpent, 3760);
+}
+
+TEST_F(ItemRules, ForgingFollowsItsTableAndGivesNothingRetired)
+{
+    for (const auto& [id, result] : {std::pair{17, 33},
+                                     {28, 45},
+                                     {44, 61},
+                                     {82, 1},
+                                     {128, 139},
+                                     {138, 149},
+                                     {149, 98},
+                                     {164, 170},
+                                     {165, 169},
+                                     {181, 159}})
+        EXPECT_EQ(forgedId(id), result) << id;
+    for (const Item& item : items.items) {
+        const auto result = forgedId(item.id);
+        EXPECT_EQ(result.has_value(), craftedRank(item).has_value()) << item.id;
+        EXPECT_TRUE(!result || (piece(*result) && !isRetiredItem(*result))) << item.id;
+    }
+}
+
+TEST_F(ItemRules, WithdrawnTitlesAreLostButUnknownOnesStay)
+{
+    record.TitlesIDs = {5, 9, 5, 9999};
+    dropWithdrawnTitles(record, catalogue.titleDatabase, {5});
+    EXPECT_EQ(record.TitlesIDs, (Ids{5, 5, 9999}));
+}
+
+} // namespace
+
+} // namespace kinetra
