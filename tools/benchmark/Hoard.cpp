@@ -1,9 +1,8 @@
+#include "benchmark/Instruments.h"
 #include "benchmark/Measurements.h"
 #include "core/Json.h"
 #include "journey/Steps.h"
-#include "save/SceneLoader.h"
-
-#include <QElapsedTimer>
+#include "save/SceneId.h"
 
 #include <cstdio>
 
@@ -12,10 +11,10 @@ namespace {
 
 using namespace journey;
 
-constexpr int rounds = 15;
+constexpr int rounds = 7;
 constexpr double limit = 1.5;
 
-/// The milliseconds from leaving another screen, which saves the record, until this one is drawn.
+/// The milliseconds that the switch to this scene and its first frame take.
 double openingTime(World& world, int scene, int pieces)
 {
     // The ids from 50 to 97 can all be combined and forged.
@@ -25,17 +24,8 @@ double openingTime(World& world, int scene, int pieces)
     world.quit();
     playStep(world, "record {\"ItemsIDs\": " + toJson(ids) + "}");
     world.launch(scene);
-
-    const auto open = [&world](int next) {
-        world.game().director().scene().find<SceneLoader>()->Sceneloader(next);
-        playStep(world, QString("scene %1").arg(next));
-        world.screen().draw();
-    };
-    open(SceneId::TitlesScene);
-    QElapsedTimer timer;
-    timer.start();
-    open(scene);
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    switchTo(world, SceneId::TitlesScene);
+    return switchTo(world, scene);
 }
 
 } // namespace

@@ -25,14 +25,12 @@ ColumnLayout {
         rank: portrait.item.rank ?? ""
         size: portrait.size
 
-        Loader {
+        Radiance {
             z: -1
             anchors.centerIn: parent
-            active: portrait.radiant
-            sourceComponent: Radiance {
-                size: portrait.size * 2.6
-                color: Theme.mix(frame.rankColor, "white", 0.25)
-            }
+            visible: portrait.radiant
+            size: portrait.size * 2.6
+            color: Theme.mix(frame.rankColor, "white", 0.25)
         }
     }
     Heading {

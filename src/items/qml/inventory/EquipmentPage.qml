@@ -72,21 +72,17 @@ ColumnLayout {
             objectName: `ViewItem(${itemID})`
             onClicked: page.inventory.ViewItemDesctiption(itemID)
 
-            Loader {
-                Layout.fillWidth: true
-                active: page.inventory.EnableRemove
-                visible: active
-                sourceComponent: ActionButton {
-                    objectName: `RemoveItem(${tile.itemID})`
-                    implicitHeight: Theme.target
-                    text: `+${tile.sellValue}`
-                    picture: "two-coins"
-                    pictureColor: Theme.action
-                    accent: Theme.health
-                    size: 14
-                    Accessible.name: `Sell for ${tile.sellValue} coins`
-                    onClicked: page.inventory.Remove(tile.itemID)
-                }
+            ActionButton {
+                visible: page.inventory.EnableRemove
+                objectName: `RemoveItem(${tile.itemID})`
+                implicitHeight: Theme.target
+                text: `+${tile.sellValue}`
+                picture: "two-coins"
+                pictureColor: Theme.action
+                accent: Theme.health
+                size: 14
+                Accessible.name: `Sell for ${tile.sellValue} coins`
+                onClicked: page.inventory.Remove(tile.itemID)
             }
         }
     }

@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// The Loader of Qt 6.4 cannot make a bound component.
+// qmllint disable unqualified
 
 import QtQuick
 import Kinetra.Items

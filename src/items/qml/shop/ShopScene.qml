@@ -62,19 +62,15 @@ ScenePage {
             }
         }
     }
-    Loader {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
+    ScrollColumn {
         visible: page.showsChests
-        active: page.showsChests
-        sourceComponent: ScrollColumn {
-            ChestShelf {
-                chests: page.shop.chests
-                rankChest: page.shop.rankChest
-            }
-            ConverterPanel {
-                converter: page.shop.converter
-            }
+
+        ChestShelf {
+            chests: page.shop.chests
+            rankChest: page.shop.rankChest
+        }
+        ConverterPanel {
+            converter: page.shop.converter
         }
     }
     ItemDetails {
