@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/ChestAdverts.h"
 #include "items/ChestOpening.h"
 
 namespace kinetra {
@@ -15,11 +16,13 @@ class ChestHandler : public ItemsController {
     KINETRA_SHOWN(QString, ChestText)
     KINETRA_SHOWN(double, unlockProgress)
     KINETRA_CHILD(kinetra::ChestOpening, opening)
+    KINETRA_CHILD(kinetra::RewardedAdsOpenChest, advert)
 
 public:
     ChestHandler(const Shell& shell, const Catalogue& catalogue)
-        : ItemsController(shell, catalogue), opening(shell, catalogue)
+        : ItemsController(shell, catalogue), opening(shell, catalogue), advert(shell)
     {
+        connect(&advert, &RewardedAd::rewarded, this, &ChestHandler::LoadChests);
     }
 
     Q_INVOKABLE void OpenChests();

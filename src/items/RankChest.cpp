@@ -35,9 +35,15 @@ void RankChest::OpenRankChest()
         return;
     openedToday = true;
     CloseRankChestView();
-    CoinsRecievedText = QString("+%1 COINS").arg(prize->coins);
-    GemsRecievedText = QString("+%1 GEMS").arg(prize->gems);
+    m_paid = {prize->coins, prize->gems};
+    showPayment(m_paid);
     opening.reveal(*chest, QList<Row>{pieceRow(prize->piece)}, pace);
+}
+
+void RankChest::showPayment(Payment payment)
+{
+    CoinsRecievedText = QString("+%1 COINS").arg(payment.coins);
+    GemsRecievedText = QString("+%1 GEMS").arg(payment.gems);
 }
 
 } // namespace kinetra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/ChestAdverts.h"
 #include "items/ChestOpening.h"
 
 namespace kinetra {
@@ -18,10 +19,16 @@ class RankChest : public ItemsController {
     KINETRA_SHOWN(QString, CoinsRecievedText)
     KINETRA_SHOWN(QString, GemsRecievedText)
     KINETRA_CHILD(kinetra::ChestOpening, opening)
+    KINETRA_CHILD(kinetra::RewardedAdsRankChest, advert)
 
 public:
+    struct Payment {
+        int coins = 0;
+        int gems = 0;
+    };
+
     RankChest(const Shell& shell, const Catalogue& catalogue)
-        : ItemsController(shell, catalogue), opening(shell, catalogue)
+        : ItemsController(shell, catalogue), opening(shell, catalogue), advert(shell, *this)
     {
     }
 
@@ -29,12 +36,17 @@ public:
     Q_INVOKABLE void CloseRankChestView() { RankChestInfo = false; }
     Q_INVOKABLE void OpenRankChest();
 
+    /// What the chest paid on this visit of the shop; nothing before it is opened.
+    Payment paid() const { return m_paid; }
+    void showPayment(Payment payment);
+
 protected:
     void start() override;
     void frame() override { affordable = record().Gems >= OpeningCost; }
 
 private:
     int OpeningCost = 0;
+    Payment m_paid;
 };
 
 } // namespace kinetra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/ChestAdverts.h"
 #include "items/ChestOpening.h"
 
 namespace kinetra {
@@ -15,10 +16,11 @@ class ShopChests : public ItemsController {
     KINETRA_SHOWN(bool, dailyUnlocked)
     KINETRA_SHOWN(QString, DailyChestText)
     KINETRA_CHILD(kinetra::ChestOpening, opening)
+    KINETRA_CHILD(kinetra::RewardedAdsDailyChest, advert)
 
 public:
     ShopChests(const Shell& shell, const Catalogue& catalogue)
-        : ItemsController(shell, catalogue), opening(shell, catalogue)
+        : ItemsController(shell, catalogue), opening(shell, catalogue), advert(shell)
     {
     }
 

@@ -41,7 +41,12 @@ World::World() : m_serverOptions(ownServerOptions(m_folder.path()))
     startServer();
 }
 
-World::~World() = default;
+World::~World()
+{
+    m_session.reset();
+    // Qt never frees its cache of unused pictures, which the leak sanitizer would report.
+    QQuickWindow().releaseResources();
+}
 
 void World::switchPlayer(const QString& name)
 {

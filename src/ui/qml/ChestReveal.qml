@@ -84,7 +84,7 @@ Popup {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 visible: reveal.finished
                 primary: true
-                text: "Collect"
+                text: "COLLECT"
                 onClicked: reveal.dismissed()
             }
         }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kinetra.Items
+import Kinetra.Save
 import Kinetra.Ui
 
 // The three slots of the timed chests.
@@ -67,6 +68,10 @@ ColumnLayout {
             value: panel.chests.unlockProgress
             fill: panel.chests.ChestNotification ? Theme.done : Theme.action
         }
+    }
+    AdvertButton {
+        advert: panel.chests.advert
+        text: "Unlock it now"
     }
     Paragraph {
         text: "Each finished daily quest earns a golden chest. You can hold three, and each takes two hours to unlock."

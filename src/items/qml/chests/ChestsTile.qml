@@ -1,8 +1,4 @@
-// The Loader of Qt 6.4 cannot make a bound component.
-// qmllint disable unqualified
-
 import QtQuick
-import QtQuick.Layouts
 import Kinetra.Items
 import Kinetra.Ui
 
@@ -21,7 +17,6 @@ Tile {
     onClicked: chests.OpenChests()
 
     Sheet {
-        id: sheet
         open: tile.chests.ChestsView
         snug: true
         title: "Chests"
@@ -29,12 +24,8 @@ Tile {
         closeName: "CloseChests"
         onDismissed: tile.chests.CloseChests()
 
-        Loader {
-            Layout.fillWidth: true
-            active: sheet.visible
-            sourceComponent: ChestPanel {
-                chests: tile.chests
-            }
+        ChestPanel {
+            chests: tile.chests
         }
     }
 }

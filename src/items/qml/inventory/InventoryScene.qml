@@ -1,6 +1,3 @@
-// The Loader of Qt 6.4 cannot make a bound component.
-// qmllint disable unqualified
-
 import QtQuick
 import Kinetra.Items
 import Kinetra.Save
@@ -24,14 +21,12 @@ ScenePage {
         currentPage: 2
         onCurrentPageChanged: page.inventory.RefreshInventory()
 
-        Loader {
+        ConsumablesPage {
             x: swiper.offsetOf(1)
             width: swiper.width
             height: swiper.height
-            active: swiper.shows(1)
-            sourceComponent: ConsumablesPage {
-                items: page.items
-            }
+            visible: swiper.shows(1)
+            items: page.items
         }
         EquipmentPage {
             x: swiper.offsetOf(2)
@@ -40,14 +35,12 @@ ScenePage {
             visible: swiper.shows(2)
             inventory: page.inventory
         }
-        Loader {
+        ChestPanel {
             x: swiper.offsetOf(3)
             y: 120
             width: swiper.width
-            active: swiper.shows(3)
-            sourceComponent: ChestPanel {
-                chests: page.chests
-            }
+            visible: swiper.shows(3)
+            chests: page.chests
         }
     }
     ButtonRow {

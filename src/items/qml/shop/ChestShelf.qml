@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kinetra.Items
+import Kinetra.Save
 import Kinetra.Ui
 
 ColumnLayout {
@@ -42,6 +43,10 @@ ColumnLayout {
             detail: available ? `${chest.price} Gems` : "Back tomorrow"
             onClicked: shelf.rankChest.ViewRankChest()
         }
+    }
+    AdvertButton {
+        advert: shelf.chests.advert
+        text: "Unlock a free daily chest"
     }
     ChestInfo {
         open: shelf.chests.goldenChestInfo
@@ -94,6 +99,13 @@ ColumnLayout {
             picture: "cut-diamond"
             pictureColor: Theme.gem
             text: shelf.rankChest.GemsRecievedText
+        }
+        AdvertButton {
+            advert: shelf.rankChest.advert
+            // It keeps its room, so that the prizes do not move when it appears.
+            opacity: shelf.rankChest.opening.finished ? 1 : 0
+            available: shelf.rankChest.opening.finished
+            text: "Double the coins and gems"
         }
     }
 }
