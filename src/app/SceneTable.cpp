@@ -13,6 +13,7 @@ SceneTable sceneTable()
     include(trainingScenes());
     include(itemScenes());
     include(dungeonScenes());
+    include(worldScenes());
     return table;
 }
 

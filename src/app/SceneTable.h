@@ -13,5 +13,6 @@ SceneTable homeScenes();
 SceneTable trainingScenes();
 SceneTable itemScenes();
 SceneTable dungeonScenes();
+SceneTable worldScenes();
 
 } // namespace kinetra

@@ -17,4 +17,9 @@ struct PlayerSkill {
     KINETRA_FIELDS(id, SkillName, icon, SkillDescription, SkillValue, StaminaRequirement, SkillType)
 };
 
+inline QString requirementOf(const PlayerSkill& skill)
+{
+    return QString("Uses %1 Stamina").arg(skill.StaminaRequirement);
+}
+
 } // namespace kinetra

@@ -4,14 +4,6 @@
 #include "fight/rules/Bag.h"
 
 namespace kinetra {
-namespace {
-
-QString requirementOf(const PlayerSkill& skill)
-{
-    return QString("Uses %1 Stamina").arg(skill.StaminaRequirement);
-}
-
-} // namespace
 
 void FightKit::OpenSkills()
 {

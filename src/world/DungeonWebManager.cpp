@@ -2,6 +2,7 @@
 
 #include "world/rules/DungeonEntry.h"
 #include "world/rules/Energy.h"
+#include "world/rules/OnlineEvent.h"
 
 namespace kinetra {
 namespace {
@@ -17,7 +18,7 @@ constexpr const char* eventRules =
 
 DungeonWebManager::DungeonWebManager(const Shell& shell, const Catalogue& catalogue,
                                      const DungeonDetailTable& details)
-    : Controller(shell), m_catalogue(catalogue), m_details(details)
+    : Controller(shell), eventClient(shell, catalogue), m_catalogue(catalogue), m_details(details)
 {
 }
 
@@ -93,15 +94,18 @@ void DungeonWebManager::choose(const DungeonDetail& detail)
 
 void DungeonWebManager::openEvent()
 {
-    const EventTheme* theme = m_catalogue.eventThemes.find(record().EventThemeID);
-    if (!theme)
+    const OnlineEvent event = currentEvent(record(), m_catalogue);
+    if (!event.isPlayable()) {
+        NotEnough("This event needs a newer version of the game");
         return;
+    }
     choose({.name = "Event",
             .key = eventKey,
-            .backdrop = theme->backdrop,
+            .backdrop = event.theme->backdrop,
             .price = eventPrice,
             .showsPrice = true,
-            .description = "Current Event : " + EventThemeType + '\n' + ExerciseType + ".\n" + eventRules});
+            .description = "Current Event : " + event.EventThemeType() + '\n' + event.ExerciseType() + ".\n" +
+                           eventRules});
     EventPopUp = true;
 }
 

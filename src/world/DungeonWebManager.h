@@ -1,6 +1,7 @@
 #pragma once
 
 #include "save/Controller.h"
+#include "world/EventClient.h"
 #include "world/rules/DungeonDetail.h"
 
 namespace kinetra {
@@ -28,13 +29,10 @@ class DungeonWebManager : public Controller {
     KINETRA_ROWS(trials)
     KINETRA_SHOWN(QString, refusalText)
     KINETRA_CUE(NotEnoughMoney)
+    KINETRA_CHILD(kinetra::EventClient, eventClient)
 
 public:
     DungeonWebManager(const Shell& shell, const Catalogue& catalogue, const DungeonDetailTable& details);
-
-    /// How the details of "Event" name the current event.
-    QString EventThemeType = "None";
-    QString ExerciseType = "None";
 
     /// A dungeon's name, or "Event". Any other opens nothing.
     Q_INVOKABLE void OpenDetails(const QString& ChosenDungeon);

@@ -54,6 +54,7 @@ TEST_F(DungeonMap, TheEventIsPaidForOnceAndLeadsToItsRealm)
     EXPECT_FALSE(scene.nextScene()) << "No event is known yet.";
 
     record.EventThemeID = 2;
+    record.ExerciseTypeID = 1;
     map.OpenDetails("Event");
     EXPECT_EQ(*map.PopUpPrice, "Enter - 100");
     map.EnterDungeon();

@@ -6,6 +6,7 @@
 #include "save/SettingManager.h"
 #include "save/SoundEffectPlayer.h"
 #include "save/WelcomeAnimated.h"
+#include "world/rules/SkillNodes.h"
 
 namespace kinetra {
 namespace {
@@ -17,7 +18,9 @@ void wireLogin(Wiring& scene)
 
 void wireStart(Wiring& scene)
 {
-    scene.add<DataHandler>("start");
+    auto& start = scene.add<DataHandler>("start");
+    QObject::connect(&start, &DataHandler::maxManaReset, &start,
+                     [&record = scene.gameData().Data] { reapplyStaminaNodes(record, shippedSkillNodes()); });
 }
 
 void wireNewGame(Wiring& scene)

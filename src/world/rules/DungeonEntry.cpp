@@ -78,4 +78,13 @@ Result<Done, EntryRefusal> enterTrial(LevelData& record, const QString& trial, c
     return Done{};
 }
 
+int revealedEnemies(const LevelData& record, Rank rank)
+{
+    if (record.*rankEntered[indexOf(rank)])
+        return enemiesPerRank;
+    const bool trained =
+        (rank == Rank::E && record.ERankTrainingEntered) || (rank == Rank::D && record.DRankTrainingEntered);
+    return trained ? 2 : 0;
+}
+
 } // namespace kinetra

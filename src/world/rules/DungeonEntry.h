@@ -9,6 +9,7 @@
 namespace kinetra {
 
 inline constexpr int eventPrice = 100;
+inline constexpr int enemiesPerRank = 6;
 
 /// The level from which the rank's dungeons are open.
 int openingLevel(Rank rank);
@@ -31,5 +32,8 @@ Result<Done, EntryRefusal> enterDungeon(LevelData& record, const QString& key, i
 
 /// Chooses the elite trial and enters it.
 Result<Done, EntryRefusal> enterTrial(LevelData& record, const QString& trial, const QDateTime& now);
+
+/// How many of the rank's enemies, from the first on, the player's entries have revealed in the index.
+int revealedEnemies(const LevelData& record, Rank rank);
 
 } // namespace kinetra

@@ -33,6 +33,9 @@ ScenePage {
             onClicked: page.energyAdvert.ShowAd()
         }
     }
+    EventBanner {
+        map: page.map
+    }
     // The pages give up height to whatever else the map shows.
     RankPages {
         map: page.map
@@ -119,6 +122,9 @@ ScenePage {
             showsDrops: false
             closeName: "CloseEventDetails"
             onDismissed: page.map.CloseEventDetails()
+        }
+        EventBoard {
+            client: page.map.eventClient
         }
         EliteTrialsDialog {
             map: page.map

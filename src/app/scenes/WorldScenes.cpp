@@ -1,0 +1,59 @@
+#include "app/SceneTable.h"
+#include "app/Wiring.h"
+#include "training/ExperienceManager.h"
+#include "training/HPMPManager.h"
+#include "world/EventHandler.h"
+#include "world/IndexHandler.h"
+#include "world/SkillController.h"
+#include "world/SkillTree.h"
+#include "world/StoryController.h"
+#include "world/StoryMenu.h"
+#include "world/SummonsHandler.h"
+
+namespace kinetra {
+namespace {
+
+void wireRealm(Wiring& scene)
+{
+    auto& experience = scene.add<ExperienceManager>("experience");
+    scene.add<HPMPManager>("pools");
+    scene.add<EventHandler>("realm", scene.catalogue, experience);
+}
+
+void wireSummons(Wiring& scene)
+{
+    auto& experience = scene.add<ExperienceManager>("experience");
+    scene.add<SummonsHandler>("summons", scene.catalogue.summonDatabase, experience);
+}
+
+void wireSkillTree(Wiring& scene)
+{
+    scene.add<SkillTree>("tree", shippedSkillNodes());
+    scene.add<SkillController>("details", scene.catalogue);
+}
+
+void wireEnemyIndex(Wiring& scene)
+{
+    scene.add<IndexHandler>("bestiary", scene.catalogue);
+}
+
+void wireStory(Wiring& scene)
+{
+    scene.add<StoryController>("story");
+    scene.add<StoryMenu>("cards");
+}
+
+} // namespace
+
+SceneTable worldScenes()
+{
+    return {
+        sceneEntry(SceneId::EventRealmScene, "World", wireRealm),
+        sceneEntry(SceneId::SummonsScene, "World", wireSummons),
+        sceneEntry(SceneId::SkillTreeScene, "World", wireSkillTree),
+        sceneEntry(SceneId::EnemyIndexScene, "World", wireEnemyIndex),
+        sceneEntry(SceneId::StoryScene, "World", wireStory),
+    };
+}
+
+} // namespace kinetra

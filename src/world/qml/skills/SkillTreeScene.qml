@@ -1,0 +1,116 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Kinetra.Save
+import Kinetra.Ui
+import Kinetra.World
+
+ScenePage {
+    id: page
+
+    required property SkillTree tree
+    required property SkillController details
+    readonly property var node: tree.selected
+
+    title: "Skill tree"
+    backTo: SceneId.StatsScene
+    trailing: Chip {
+        picture: "skills"
+        pictureColor: Theme.arcane
+        text: page.tree.SkillPoints
+    }
+    backdrop: Backdrop {
+        anchors.fill: parent
+        name: "stones"
+        opacity: 0.4
+    }
+
+    Item {
+        id: crown
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        EmptyNote {
+            anchors.centerIn: parent
+            width: 280
+            visible: page.node.nodeId === 0 && !page.node.bought
+            picture: "tree-roots"
+            text: "Each skill you learn reveals those that grow from it. Every fifth level brings a skill point."
+        }
+        Repeater {
+            model: page.tree.SkillList
+
+            Skill {
+                width: crown.width
+                height: crown.height
+                selected: nodeId === page.node.nodeId
+                onChosen: page.tree.Select(nodeId)
+            }
+        }
+    }
+    Panel {
+        padding: 12
+        spacing: 8
+
+        RowLayout {
+            Layout.preferredHeight: 78
+            spacing: 12
+
+            Picture {
+                name: page.node.picture
+                size: 52
+                color: Theme.arcane
+            }
+            ColumnLayout {
+                spacing: 2
+
+                Heading {
+                    Layout.fillWidth: true
+                    text: page.node.nodeName
+                }
+                Paragraph {
+                    text: page.node.descriptionText
+                    size: 14
+                    lineHeight: 1
+                    horizontalAlignment: Text.AlignLeft
+                }
+            }
+        }
+        ButtonRow {
+            ActionButton {
+                objectName: "ViewSkill"
+                implicitHeight: Theme.target
+                visible: page.node.specialSkill >= 0
+                text: "In a fight"
+                picture: "sign-info"
+                onClicked: page.details.ViewSkill(page.node.specialSkill)
+            }
+            ActionButton {
+                objectName: "Buy"
+                implicitHeight: Theme.target
+                primary: true
+                available: page.node.affordable
+                text: page.node.maxed ? "MASTERED" : "LEARN"
+                onClicked: page.tree.Buy()
+            }
+        }
+    }
+
+    Dialog {
+        open: page.details.ViewSkillPopUp
+        duration: 400
+        picture: page.details.SkillImage
+        accent: Theme.arcane
+        title: page.details.SkillName
+        text: page.details.SkillDescription
+        closeName: "CloseSkill"
+        onDismissed: page.details.CloseSkill()
+
+        FactRow {
+            picture: "power-lightning"
+            tint: Theme.stamina
+            text: page.details.SkillRequirement
+        }
+    }
+}
