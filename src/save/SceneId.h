@@ -12,7 +12,6 @@ enum Number {
     LoginScene = 0,
     SummonsScene = 1,
     ShopScene = 2,
-    ConsumablesScene = 3,
     InventoryScene = 4,
     CombiningScene = 5,
     ForgingScene = 6,

@@ -4,6 +4,7 @@
 #include "training/HPMPManager.h"
 #include "world/EventHandler.h"
 #include "world/IndexHandler.h"
+#include "world/RewardedAdsResetSkillTree.h"
 #include "world/SkillController.h"
 #include "world/SkillTree.h"
 #include "world/StoryController.h"
@@ -28,7 +29,9 @@ void wireSummons(Wiring& scene)
 
 void wireSkillTree(Wiring& scene)
 {
-    scene.add<SkillTree>("tree", shippedSkillNodes());
+    auto& tree = scene.add<SkillTree>("tree", shippedSkillNodes());
+    auto& advert = scene.add<RewardedAdsResetSkillTree>("resetAdvert");
+    QObject::connect(&advert, &RewardedAd::rewarded, &tree, &SkillTree::UpdateAllSkillUI);
     scene.add<SkillController>("details", scene.catalogue);
 }
 

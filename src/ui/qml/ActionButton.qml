@@ -48,6 +48,7 @@ Pressable {
             width: Math.min(Math.ceil(metrics.advanceWidth) + 1, button.availableWidth - icon.room)
             text: button.text
             size: button.size
+            font.capitalization: button.primary ? Font.AllUppercase : Font.MixedCase
             color: button.amber ? Theme.ink : Theme.text
             horizontalAlignment: Text.AlignHCenter
         }

@@ -15,6 +15,7 @@ T.Slider {
         width: slider.width
         height: 10
         value: slider.position
+        animated: false
     }
 
     handle: Rectangle {

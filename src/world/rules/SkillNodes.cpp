@@ -106,6 +106,15 @@ Result<Done, SkillRefusal> buySkill(LevelData& record, const SkillNode& node)
     return allowed;
 }
 
+void resetSkillTree(LevelData& record)
+{
+    record.SkillLevels = {};
+    record.SkillPoints = record.Level / 5 + 1;
+    record.SpecialAttackIds.clear();
+    record.StrengthBonus = record.StaminaReduction = record.CriticalHitBonus = record.SpeedBonus = 1;
+    record.IntelligenceBonus = record.DodgeChanceBonus = record.SummonChanceBonus = 0;
+}
+
 void reapplyStaminaNodes(LevelData& record, const SkillNodes& nodes)
 {
     for (const SkillNode& node : nodes) {

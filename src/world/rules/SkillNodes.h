@@ -56,6 +56,9 @@ Result<Done, SkillRefusal> canBuy(const LevelData& record, const SkillNode& node
 /// Pays for one level of the node and applies its effect.
 Result<Done, SkillRefusal> buySkill(LevelData& record, const SkillNode& node);
 
+/// Forgets every node, and gives back the points that the level has earned.
+void resetSkillTree(LevelData& record);
+
 /// Multiplies a maximum stamina that was just set from the hero's level by what the tree has added to it.
 void reapplyStaminaNodes(LevelData& record, const SkillNodes& nodes);
 

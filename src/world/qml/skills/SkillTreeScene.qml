@@ -10,6 +10,7 @@ ScenePage {
 
     required property SkillTree tree
     required property SkillController details
+    required property RewardedAd resetAdvert
     readonly property var node: tree.selected
 
     title: "Skill tree"
@@ -95,6 +96,10 @@ ScenePage {
                 onClicked: page.tree.Buy()
             }
         }
+    }
+    AdvertButton {
+        advert: page.resetAdvert
+        text: "Take back all skill points"
     }
 
     Dialog {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "save/RewardedAd.h"
+#include "world/rules/SkillNodes.h"
+
+namespace kinetra {
+
+/// Gives back every skill point.
+class RewardedAdsResetSkillTree final : public RewardedAd {
+public:
+    using RewardedAd::RewardedAd;
+
+private:
+    void grant() override { resetSkillTree(record()); }
+};
+
+} // namespace kinetra
