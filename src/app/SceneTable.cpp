@@ -12,6 +12,7 @@ SceneTable sceneTable()
     include(homeScenes());
     include(trainingScenes());
     include(dungeonScenes());
+    include(socialScenes());
     return table;
 }
 

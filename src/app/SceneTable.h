@@ -12,5 +12,6 @@ SceneTable shellScenes();
 SceneTable homeScenes();
 SceneTable trainingScenes();
 SceneTable dungeonScenes();
+SceneTable socialScenes();
 
 } // namespace kinetra
