@@ -73,7 +73,7 @@ void LiveRaces::open(const Race& race)
 
 Routine LiveRaces::CheckTimeEveryThirtySeconds(std::chrono::minutes limit)
 {
-    for (std::chrono::seconds left = limit; left > 0s;) {
+    for (auto left = std::max<std::chrono::seconds>(limit, tick); left > 0s;) {
         co_await wait(tick);
         left -= tick;
         timeRemaining = QString("%1 Minutes Remaining").arg(left / 1min);

@@ -22,6 +22,14 @@ struct Social : SceneFixture {
         record.Money = 120;
     }
 
+    /// Routines that wait for one another take a frame each to unwind.
+    template <class Reply>
+    void answer(const Reply& reply)
+    {
+        SceneFixture::answer(reply);
+        pass(100ms);
+    }
+
     void answerList(const QByteArray& row) { answer(QByteArray('[' + row + ']').constData()); }
     void fail(Outcome outcome) { answer(WebReply{.outcome = outcome}); }
     int savedCoins() const { return SaveFile(folder.path()).load().value().Money; }

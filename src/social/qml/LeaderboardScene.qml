@@ -60,8 +60,8 @@ ScenePage {
             required property string playerName
             required property string playerLevel
             required property bool own
-            readonly property bool placed: index < 3
-            readonly property color tint: placed ? page.medals[index] : Theme.muted
+            readonly property bool placed: index < page.medals.length
+            readonly property color tint: page.medals[index] ?? Theme.muted
 
             width: list.width
             height: 54
