@@ -14,6 +14,7 @@ SceneTable sceneTable()
     include(itemScenes());
     include(dungeonScenes());
     include(worldScenes());
+    include(socialScenes());
     return table;
 }
 

@@ -14,5 +14,6 @@ SceneTable trainingScenes();
 SceneTable itemScenes();
 SceneTable dungeonScenes();
 SceneTable worldScenes();
+SceneTable socialScenes();
 
 } // namespace kinetra

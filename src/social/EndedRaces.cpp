@@ -1,0 +1,98 @@
+#include "social/EndedRaces.h"
+
+namespace kinetra {
+namespace {
+
+struct ChallengeSeen {
+    QString challenge_id, requester_seen, addressee_seen;
+    KINETRA_FIELDS(challenge_id, requester_seen, addressee_seen)
+};
+
+bool isClaimable(const Race& race, const QString& player)
+{
+    return payout(race, player) && !race.sideOf(player).seen;
+}
+
+Row rowOf(const Race& race, const QString& player)
+{
+    const RaceSide rival = race.rivalOf(player);
+    const auto row = [&](const char* result, const char* title, const QString& description) {
+        const int coins = payout(race, player).value_or(race.Coins);
+        return Row{{"challenge", race.ID},
+                   {"result", result},
+                   {"title", title},
+                   {"desc", description.arg(rival.name, QString::number(coins))},
+                   {"score", QString("%1 : %2").arg(race.sideOf(player).count).arg(rival.count)},
+                   {"claimable", isClaimable(race, player)}};
+    };
+    const RaceResult result = resultOf(race, player);
+    if (result == RaceResult::Won)
+        return row("Win", "You Won", "You Beat %1\nYou Won %2 Coins");
+    if (result == RaceResult::Drawn)
+        return row("Draw", "It Was A Draw", "You Drew With %1\nClaim Your %2 Coins");
+    return row("Lose", "You Lost", "You Lost To %1\nYou Lost %2 Coins");
+}
+
+} // namespace
+
+Routine EndedRaces::ViewEndedChallenges()
+{
+    return fetchList<Race>("challenge_ended.php", [this](QList<Race> races) {
+        races.removeIf([](const Race& race) { return !race.isAccepted(); });
+        for (const Race& race : races) {
+            if (race.sideOf(player()).seen)
+                settle(race.ID);
+        }
+        anyClaimable =
+            std::ranges::any_of(races, [this](const Race& race) { return isClaimable(race, player()); });
+        EndedContent.show(races, [player = player()](const Race& race) { return rowOf(race, player); });
+    });
+}
+
+Routine EndedRaces::ClaimButton(int ID)
+{
+    if (busy || m_paid.contains(ID))
+        co_return;
+    busy = true;
+    co_await ClaimChallengeReward(ID);
+    busy = false;
+}
+
+Routine EndedRaces::ClaimChallengeReward(int ID)
+{
+    const WebReply fetched = co_await api().QueryGet("challenge_reqs.php", "challenge_id", ID);
+    const auto race = succeeded(fetched) ? readRecord<Race>(fetched.body) : std::nullopt;
+    const auto coins = race && race->isSound() && race->ID == ID ? payout(*race, player()) : std::nullopt;
+    if (!coins) {
+        Q_EMIT failed();
+        co_return;
+    }
+
+    ChallengeSeen seen{.challenge_id = QString::number(ID)};
+    (race->wasSentBy(player()) ? seen.requester_seen : seen.addressee_seen) = "1";
+    const WebReply reply = co_await api().BearerJsonWrite("challenge_reqs.php", seen);
+    if (reply.ok() || isInDoubt(reply))
+        m_unconfirmed[ID] = *coins;
+
+    if (uploaded(reply)) {
+        settle(ID);
+        Q_EMIT changed();
+        co_return;
+    }
+    // If only a reply was lost, the list shows the claim as made, and pays it.
+    co_await ViewEndedChallenges();
+    if (!m_paid.contains(ID))
+        Q_EMIT failed();
+}
+
+void EndedRaces::settle(int ID)
+{
+    if (!m_unconfirmed.contains(ID))
+        return;
+    m_paid << ID;
+    claimedCoins = m_unconfirmed.take(ID);
+    addCoins(claimedCoins);
+    claimed.fire();
+}
+
+} // namespace kinetra

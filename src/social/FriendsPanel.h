@@ -1,0 +1,66 @@
+#pragma once
+
+#include "save/Controller.h"
+#include "save/Replies.h"
+
+#include <algorithm>
+
+namespace kinetra {
+
+/// Whether the server may have acted on a request that failed.
+inline bool isInDoubt(const WebReply& reply)
+{
+    return reply.outcome == WebReply::Outcome::TimedOut || reply.outcome == WebReply::Outcome::Broken;
+}
+
+/// The rows of a list reply. None if it is empty, or if any row is not sound.
+template <class Record>
+std::optional<QList<Record>> readSoundList(const QByteArray& body)
+{
+    const auto rows = body.trimmed().isEmpty() ? std::nullopt : readList<Record>(body);
+    return rows && std::ranges::all_of(*rows, &Record::isSound) ? rows : std::nullopt;
+}
+
+/// One duty of the friends screen. `FreindsManager` owns them and listens to their signals.
+class FriendsPanel : public Controller {
+    KINETRA_COMPONENT
+    /// A request is under way whose reply must not be dropped.
+    KINETRA_SHOWN(bool, busy)
+
+public:
+    using Controller::Controller;
+
+Q_SIGNALS:
+    void failed();
+    /// The server's lists are no longer what the screen shows.
+    void changed();
+
+protected:
+    const QString& player() const { return record().playerID; }
+
+    /// Asks for one of the player's lists, and hands its rows on if they read.
+    template <class Record>
+    Routine fetchList(const char* script, std::function<void(QList<Record>)> take)
+    {
+        const WebReply reply = co_await api().QueryGet(script, "current_user_id", player());
+        if (!succeeded(reply))
+            Q_EMIT failed();
+        else if (const auto rows = readSoundList<Record>(reply.body))
+            take(*rows);
+    }
+
+    /// Tells the screen how an update went, and says whether it succeeded.
+    bool report(const WebReply& reply)
+    {
+        if (uploaded(reply))
+            Q_EMIT changed();
+        else
+            Q_EMIT failed();
+        return reply.ok();
+    }
+
+    /// Saves at once, since the server's side of the deal is already on its disk.
+    void addCoins(int coins);
+};
+
+} // namespace kinetra

@@ -1,0 +1,176 @@
+#include "social/FreindsManager.h"
+#include "social/LeaderboardAPI.h"
+#include "support/SceneFixture.h"
+
+namespace kinetra {
+namespace {
+
+using Outcome = WebReply::Outcome;
+
+/// Player 1 leads race 7 by 20 to 10, for 100 coins each.
+QByteArray race(const QByteArray& more = {})
+{
+    return R"({"ID":"7","Coins":100,"Type_ID":"1","Accepted_at":"noon","Requester_ID":"1","Addressee_ID":"2",)"
+           R"("Requester_count":20,"Addressee_count":"10")" +
+           more + '}';
+}
+
+struct Social : SceneFixture {
+    Social()
+    {
+        record.playerID = "1";
+        record.Money = 120;
+    }
+
+    /// Routines that wait for one another take a frame each to unwind.
+    template <class Reply>
+    void answer(const Reply& reply)
+    {
+        SceneFixture::answer(reply);
+        pass(100ms);
+    }
+
+    void answerList(const QByteArray& row) { answer(QByteArray('[' + row + ']').constData()); }
+    void fail(Outcome outcome) { answer(WebReply{.outcome = outcome}); }
+    int savedCoins() const { return SaveFile(folder.path()).load().value().Money; }
+};
+
+TEST(RaceTime, CountsDaysAndHours)
+{
+    EXPECT_EQ(GetMinutesFromString("0 Days 0 Hours 14 Minutes"), 14);
+    EXPECT_EQ(GetMinutesFromString("1 days 2 HOURS 0 Minutes"), 1560);
+    EXPECT_EQ(GetMinutesFromString("soon"), 0);
+    EXPECT_GT(GetMinutesFromString("2000000000 Days"), 0);
+}
+
+TEST_F(Social, TermsStayWithinTheirBounds)
+{
+    auto& setUp = add<ChallengeSetUp>();
+    scene.start();
+    setUp.IncreaseMoney();
+    EXPECT_EQ(*setUp.CoinAmount, 100);
+    record.Money = 150;
+    setUp.IncreaseMoney();
+    EXPECT_EQ(*setUp.CoinAmount, 150);
+
+    record.Money = 149;
+    setUp.SendChallengeRequestButton();
+    EXPECT_EQ(*setUp.NotEnoughMoney, 1);
+    EXPECT_TRUE(web.calls.isEmpty());
+
+    for (int press = 0; press < 4; ++press) {
+        setUp.DecreaseMoney();
+        setUp.decreaseTime();
+    }
+    EXPECT_EQ(*setUp.CoinAmount, 0);
+    EXPECT_EQ(*setUp.LengthOfChallenge, 5);
+}
+
+TEST_F(Social, AWagerComesBackOnlyIfTheChallengeCannotExist)
+{
+    auto& setUp = add<ChallengeSetUp>();
+    scene.start();
+    setUp.SelectExercise(1);
+    for (const auto& [outcome, left] : {std::pair{Outcome::Refused, 120},
+                                        {Outcome::NotReached, 120},
+                                        {Outcome::TimedOut, 20},
+                                        {Outcome::Broken, 20}}) {
+        record.Money = 120;
+        setUp.SendChallengeRequestButton();
+        fail(outcome);
+        EXPECT_EQ(savedCoins(), left);
+    }
+}
+
+TEST_F(Social, AcceptingTakesThatChallengesWagerOnce)
+{
+    auto& inbox = add<ChallengeInbox>();
+    inbox.ViewChallengeRequests();
+    answerList(R"({"ID":"7","Coins":"120"},{"ID":"8","Coins":"50"})");
+    inbox.AcceptChallengeButton(7);
+    inbox.AcceptChallengeButton(8);
+    answer("");
+    inbox.AcceptChallengeButton(7);
+    inbox.AcceptChallengeButton(8);
+    EXPECT_TRUE(web.calls.isEmpty());
+    EXPECT_EQ(*inbox.NotEnoughMoneyAccept, 1);
+    EXPECT_EQ(savedCoins(), 0);
+}
+
+TEST_F(Social, AClaimPaysOnlyWhatTheServerConfirms)
+{
+    auto& ended = add<EndedRaces>();
+    for (const QByteArray& body :
+         {QByteArray(), QByteArray("{}"), race().left(40), race().replace("\"7\"", "8"),
+          race().replace("100", "-5"), race().replace("20", "5")}) {
+        ended.ClaimButton(7);
+        answer(body.constData());
+        ASSERT_TRUE(web.calls.isEmpty()) << body.constData();
+    }
+
+    ended.ClaimButton(7);
+    answer(race().constData());
+    fail(Outcome::Refused);
+    answerList(race(R"(,"Requester_seen":1)"));
+    EXPECT_EQ(record.Money, 120);
+
+    // The reply is lost and the server goes away; later lists show that the claim was made.
+    ended.ClaimButton(7);
+    answer(race().constData());
+    fail(Outcome::TimedOut);
+    fail(Outcome::NotReached);
+    EXPECT_EQ(record.Money, 120);
+    for (int list = 0; list < 2; ++list) {
+        ended.ViewEndedChallenges();
+        answerList(race(R"(,"Requester_seen":1)"));
+        EXPECT_EQ(savedCoins(), 320);
+    }
+}
+
+TEST_F(Social, ReopeningARaceLeavesOneCountdown)
+{
+    auto& live = add<LiveRaces>();
+    for (const QByteArray left : {"1 Minutes", "1 Hours 0 Minutes"}) {
+        live.OpenChallenge(7);
+        answerList(race(R"(,"time_remaining":")" + left + '"'));
+    }
+    pass(91s);
+    EXPECT_EQ(*live.timeRemaining, "58 Minutes Remaining");
+    EXPECT_TRUE(web.calls.isEmpty());
+
+    live.CloseChallengeButton();
+    answer("");
+    live.OpenChallenge(9);
+    answerList(race());
+    EXPECT_FALSE(*live.liveChallengePopUp);
+}
+
+TEST_F(Social, StrangeListsChangeNothing)
+{
+    auto& friends = add<FriendList>();
+    for (const char* body :
+         {R"([{"ID":3,"Username":"Bo"}])", "", "[{}]", "{}", "[1]", "[{\"ID\":", "<html>"}) {
+        friends.ViewFreindRequests();
+        answer(body);
+        EXPECT_EQ(friends.FreindRequests.count(), 1) << body;
+        EXPECT_TRUE(*friends.Notification);
+    }
+    friends.ViewFreindRequests();
+    answer("[]");
+    EXPECT_FALSE(*friends.Notification);
+}
+
+TEST_F(Social, ALateBoardIsDropped)
+{
+    auto& board = add<LeaderboardAPI>();
+    board.Global();
+    board.Freinds();
+    web.calls.swapItemsAt(0, 1);
+    answerList(R"({"ID":5},{"ID":4},{"ID":1})");
+    answer(R"({"Leaderboard":[{"ID":9}],"CurrentUser_Rank":{"Rank":40}})");
+    EXPECT_EQ(board.Store.count(), 3);
+    EXPECT_EQ(*board.PlayerPositionText, "Your Rank 3th");
+}
+
+} // namespace
+} // namespace kinetra
