@@ -122,6 +122,14 @@ void measureFrames()
     }
     reportFrames("fight", fight);
 
+    std::vector<double> reveal;
+    startRich(world, SceneId::ShopScene);
+    play("tap ShowChests");
+    play("tap ViewGoldenChest");
+    play("tap OpenGoldenChest");
+    timeFrames(world, 5s, reveal);
+    reportFrames("reveal", reveal);
+
     std::vector<double> scrolling;
     startRich(world, SceneId::ExercisePickerScene);
     play("tap CloseInfo");

@@ -7,6 +7,12 @@
 #include <cstdio>
 #include <mutex>
 
+// Qt's software renderer never frees the textures of the last frame that it drew.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libQt6Quick.so";
+}
+
 namespace kinetra::journey {
 namespace {
 

@@ -41,12 +41,7 @@ World::World() : m_serverOptions(ownServerOptions(m_folder.path()))
     startServer();
 }
 
-World::~World()
-{
-    m_session.reset();
-    // Qt never frees its cache of unused pictures, which the leak sanitizer would report.
-    QQuickWindow().releaseResources();
-}
+World::~World() = default;
 
 void World::switchPlayer(const QString& name)
 {
