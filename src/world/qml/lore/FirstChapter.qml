@@ -20,9 +20,9 @@ QtObject {
         },
         {
             name: "Under the Oak",
-            picture: "evil-tree",
-            tale: "The stillness came from the wood, where an old oak had put one root across the river and gone to"
-                + " sleep on it.\n\n"
+            picture: "oak",
+            tale: "The stillness came from the wood, where a very old gnome had stuck one boot in the sluice and"
+                + " gone to sleep under an oak.\n\n"
                 + "You pushed. Nothing happened. You pushed ten times more, rested, and pushed again. On the third "
                 + "day Old Knotbeard opened an eye.\n\n"
                 + "“Nobody,” he creaked, “ever comes back a third day.” And he moved his foot."
