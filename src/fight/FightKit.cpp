@@ -18,24 +18,11 @@ void FightKit::OpenSkills()
     SkillsOpen = true;
 }
 
-void FightKit::ViewSkill(int id)
-{
-    const PlayerSkill* skill = catalogue().skills.find(id);
-    if (!skill)
-        return;
-    m_openSkill = id;
-    SkillName = skill->SkillName;
-    SkillImage = skill->icon;
-    SkillDescription = skill->SkillDescription;
-    SkillRequirement = requirementOf(*skill);
-    skillExhausts = skill->StaminaRequirement >= record().currentMana;
-    SkillDescriptionPopUp = true;
-}
-
 void FightKit::UseSkill()
 {
-    if (run().UseSkill(m_openSkill)) {
-        closeSkill();
+    const PlayerSkill* skill = details.OpenSkill();
+    if (skill && run().UseSkill(skill->id)) {
+        details.closeSkill();
         CloseSkills();
     }
 }
@@ -76,8 +63,10 @@ void FightKit::UseItem()
 
 void FightKit::frame()
 {
+    const PlayerSkill* skill = details.OpenSkill();
+    skillExhausts = skill && skill->StaminaRequirement >= record().currentMana;
     if (!run().isFighting()) {
-        closeSkill();
+        details.closeSkill();
         CloseSkills();
     }
     if (!run().isUndecided()) {

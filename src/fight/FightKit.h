@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fight/RunComponent.h"
+#include "fight/SkillController.h"
 
 namespace kinetra {
 
@@ -9,11 +10,7 @@ class FightKit : public RunComponent {
     KINETRA_COMPONENT
     KINETRA_SHOWN(bool, SkillsOpen)
     KINETRA_ROWS(Skills)
-    KINETRA_SHOWN(bool, SkillDescriptionPopUp)
-    KINETRA_SHOWN(QString, SkillName)
-    KINETRA_SHOWN(QString, SkillImage)
-    KINETRA_SHOWN(QString, SkillDescription)
-    KINETRA_SHOWN(QString, SkillRequirement)
+    KINETRA_CHILD(kinetra::SkillController, details)
     /// Whether the open skill would take the last of the hero's stamina.
     KINETRA_SHOWN(bool, skillExhausts)
 
@@ -31,12 +28,13 @@ class FightKit : public RunComponent {
     KINETRA_SHOWN(int, ItemCount)
 
 public:
-    using RunComponent::RunComponent;
+    FightKit(const Shell& shell, DungeonRun& run, const Catalogue& catalogue)
+        : RunComponent(shell, run, catalogue), details(shell, catalogue)
+    {
+    }
 
     Q_INVOKABLE void OpenSkills();
     Q_INVOKABLE void CloseSkills() { SkillsOpen = false; }
-    Q_INVOKABLE void ViewSkill(int id);
-    Q_INVOKABLE void closeSkill() { SkillDescriptionPopUp = false; }
     Q_INVOKABLE void UseSkill();
 
     Q_INVOKABLE void OpenShop();
@@ -55,7 +53,6 @@ protected:
 private:
     void showBag(const QString& itemType);
 
-    int m_openSkill = -1;
     int m_currentlyOpenID = -1;
 };
 

@@ -41,7 +41,7 @@ struct Fight : SceneFixture {
 
     void useSkill(int id)
     {
-        fight.kit.ViewSkill(id);
+        fight.kit.details.ViewSkill(id);
         fight.kit.UseSkill();
     }
 

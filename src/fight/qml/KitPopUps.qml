@@ -44,25 +44,13 @@ Item {
                 picture: skillImage
                 pictureColor: Theme.arcane
                 pictureSize: 40
-                onClicked: popUps.kit.ViewSkill(skillId)
+                onClicked: popUps.kit.details.ViewSkill(skillId)
             }
         }
     }
-    Dialog {
-        open: popUps.kit.SkillDescriptionPopUp
-        duration: 400
-        picture: popUps.kit.SkillImage
-        accent: Theme.arcane
-        title: popUps.kit.SkillName
-        text: popUps.kit.SkillDescription
-        closeName: "closeSkill"
-        onDismissed: popUps.kit.closeSkill()
+    SkillDialog {
+        skill: popUps.kit.details
 
-        FactRow {
-            picture: "power-lightning"
-            tint: Theme.stamina
-            text: popUps.kit.SkillRequirement
-        }
         Paragraph {
             visible: popUps.kit.skillExhausts
             text: "This would take the last of your stamina."

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Kinetra.Fight
 import Kinetra.Save
 import Kinetra.Ui
 import Kinetra.World
@@ -102,20 +103,7 @@ ScenePage {
         text: "Take back all skill points"
     }
 
-    Dialog {
-        open: page.details.ViewSkillPopUp
-        duration: 400
-        picture: page.details.SkillImage
-        accent: Theme.arcane
-        title: page.details.SkillName
-        text: page.details.SkillDescription
-        closeName: "CloseSkill"
-        onDismissed: page.details.CloseSkill()
-
-        FactRow {
-            picture: "power-lightning"
-            tint: Theme.stamina
-            text: page.details.SkillRequirement
-        }
+    SkillDialog {
+        skill: page.details
     }
 }

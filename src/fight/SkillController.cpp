@@ -1,4 +1,4 @@
-#include "world/SkillController.h"
+#include "fight/SkillController.h"
 
 namespace kinetra {
 
@@ -7,6 +7,7 @@ void SkillController::ViewSkill(int id)
     const PlayerSkill* skill = m_catalogue.skills.find(id);
     if (!skill)
         return;
+    m_openSkill = skill;
     SkillName = skill->SkillName;
     SkillImage = skill->icon;
     SkillDescription = skill->SkillDescription;

@@ -21,10 +21,14 @@ public:
     }
 
     Q_INVOKABLE void ViewSkill(int id);
-    Q_INVOKABLE void CloseSkill() { ViewSkillPopUp = false; }
+    Q_INVOKABLE void closeSkill() { ViewSkillPopUp = false; }
+
+    /// The skill that was shown last; null before the first.
+    const PlayerSkill* OpenSkill() const { return m_openSkill; }
 
 private:
     const Catalogue& m_catalogue;
+    const PlayerSkill* m_openSkill = nullptr;
 };
 
 } // namespace kinetra
