@@ -44,7 +44,7 @@ Reply showShopStock(const Call& call)
     if (stock.size() != piecesOnOffer + consumablesOnOffer)
         throw Refusal{Status::Unavailable, "The shop has too few goods."};
 
-    std::ranges::rotate(stock, stock.begin() + consumablesOnOffer);
+    std::rotate(stock.begin(), stock.begin() + consumablesOnOffer, stock.end());
     return jsonReply(stock);
 }
 

@@ -5,7 +5,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <ranges>
+#include <algorithm>
 
 namespace kinetra::journey {
 namespace {
@@ -40,7 +40,8 @@ QQuickItem* topmostAt(QQuickItem& item, QPointF scenePoint)
 
     QList<QQuickItem*> children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : children | std::views::reverse) {
+    std::ranges::reverse(children);
+    for (QQuickItem* child : children) {
         if (QQuickItem* hit = topmostAt(*child, scenePoint))
             return hit;
     }
