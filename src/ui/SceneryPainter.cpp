@@ -194,7 +194,7 @@ private:
     /// Each layer has its own throws, so that a designer can change one and keep the others.
     void restartDice(std::size_t layer = 0)
     {
-        m_random.reseed(qChecksum(m_scenery.name.toUtf8()) * 100 + layer);
+        m_random.reseed(qChecksum(m_scenery.name.toUtf8()) * std::size_t{100} + layer);
     }
     double roll(double lowest, double highest) { return std::lerp(lowest, highest, double(m_random.unit())); }
     /// Counts are given for the narrowest view.

@@ -81,11 +81,12 @@ private:
         const double half = size * 0.26 + 1;
         const double middle = m_line.last().x() + half;
         // One flank, from the foot to the tip, as shares of the half width and of the size.
-        const QPolygonF flank{{{1, 0.1}, {0.5, 0.36}, {0.76, 0.34}, {0.28, 0.64}, {0.48, 0.62}, {0, 1}}};
+        QPolygonF flank{{{1, 0.1}, {0.5, 0.36}, {0.76, 0.34}, {0.28, 0.64}, {0.48, 0.62}, {0, 1}}};
         for (const QPointF& point : flank)
             m_line << QPointF(middle - point.x() * half, point.y() * size);
-        for (auto point = flank.rbegin(); point != flank.rend(); ++point)
-            m_line << QPointF(middle + point->x() * half, point->y() * size);
+        std::ranges::reverse(flank);
+        for (const QPointF& point : flank)
+            m_line << QPointF(middle + point.x() * half, point.y() * size);
     }
 
     void addSpike()

@@ -94,7 +94,7 @@ void recountAttributes(LevelData& record)
 {
     record.TotalPoints = 0;
     const auto count = [&record](int attribute) {
-        record.TotalPoints += attribute >= 40 ? 40 : attribute >= 20 ? 20 : 0;
+        record.TotalPoints += asFloat(attribute >= 40 ? 40 : attribute >= 20 ? 20 : 0);
         return asFloat(attribute);
     };
     record.StrengthPoints = count(record.Strength);
