@@ -56,11 +56,13 @@ Routine LiveRaces::OpenChallenge(int challengeID)
 
 void LiveRaces::open(const Race& race)
 {
+    // Repetitions whose upload failed are still here, and get another chance.
+    const int counted = race.ID == m_open.ID ? *CurrentReps : 0;
     m_open = race;
     const RaceExercise exercise = raceExercise(race.Type_ID);
     BattleTypeText = exercise.battle;
     picture = exercise.picture;
-    CurrentReps = race.sideOf(player()).count;
+    CurrentReps = std::max(race.sideOf(player()).count, counted);
     enemyReps = race.rivalOf(player()).count;
     enemyName = race.rivalOf(player()).name;
 
@@ -95,15 +97,27 @@ Routine LiveRaces::CloseChallengeButton()
     if (busy || !liveChallengePopUp)
         co_return;
     if (CurrentReps > 0) {
-        RepsUpdate update{.challenge_id = QString::number(m_open.ID)};
-        QString& ownCount = m_open.wasSentBy(player()) ? update.requester_count : update.addressee_count;
-        ownCount = QString::number(*CurrentReps);
         busy = true;
-        const WebReply reply = co_await api().BearerJsonWrite("challenge_update.php", update);
+        const WebReply reply = co_await uploadReps();
         busy = false;
         report(reply);
     }
     liveChallengePopUp = false;
+}
+
+void LiveRaces::focusLost()
+{
+    // The window may be closing. An upload carries the whole count, so a later one does no harm.
+    if (liveChallengePopUp && CurrentReps > 0)
+        uploadReps();
+}
+
+Pending<WebReply> LiveRaces::uploadReps() const
+{
+    RepsUpdate update{.challenge_id = QString::number(m_open.ID)};
+    QString& ownCount = m_open.wasSentBy(player()) ? update.requester_count : update.addressee_count;
+    ownCount = QString::number(*CurrentReps);
+    return api().BearerJsonWrite("challenge_update.php", update);
 }
 
 } // namespace kinetra

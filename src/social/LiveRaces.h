@@ -26,10 +26,14 @@ public:
     Q_INVOKABLE void AddRepsToChallenge();
     Q_INVOKABLE kinetra::Routine CloseChallengeButton();
 
+protected:
+    void focusLost() override;
+
 private:
     void list(QList<Race> races);
     void open(const Race& race);
     Routine CheckTimeEveryThirtySeconds(std::chrono::minutes limit);
+    Pending<WebReply> uploadReps() const;
 
     Race m_open;
     Routine m_countdown;
