@@ -35,10 +35,14 @@ void LiveRaces::list(QList<Race> races)
     });
 }
 
-Routine LiveRaces::OpenChallenge(int challengeID)
+void LiveRaces::OpenChallenge(int challengeID)
 {
-    if (busy)
-        co_return;
+    if (!busy)
+        OpeningChallenge(challengeID);
+}
+
+Routine LiveRaces::OpeningChallenge(int challengeID)
+{
     busy = true;
     // Only a fresh list will do: an older one has the wrong time, and perhaps the wrong counts.
     const Routine fetch =
@@ -92,16 +96,22 @@ void LiveRaces::AddRepsToChallenge()
         CurrentReps = saturated(std::int64_t{*CurrentReps} + repsPerTap);
 }
 
-Routine LiveRaces::CloseChallengeButton()
+void LiveRaces::CloseChallengeButton()
 {
     if (busy || !liveChallengePopUp)
-        co_return;
-    if (CurrentReps > 0) {
-        busy = true;
-        const WebReply reply = co_await uploadReps();
-        busy = false;
-        report(reply);
-    }
+        return;
+    if (CurrentReps > 0)
+        CloseChallenge();
+    else
+        liveChallengePopUp = false;
+}
+
+Routine LiveRaces::CloseChallenge()
+{
+    busy = true;
+    const WebReply reply = co_await uploadReps();
+    busy = false;
+    report(reply);
     liveChallengePopUp = false;
 }
 

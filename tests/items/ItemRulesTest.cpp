@@ -33,7 +33,7 @@ TEST_F(ItemRules, EquippingSwapsWithinTheSlotAndKeepsUnknownIds)
 {
     record.ItemsIDs = {44, 109, 9999, 138, 44};
     record.EquippedItemsIDs = {108, 44};
-    purgeRetiredPieces(record);
+    CheckItems(record);
     EXPECT_TRUE(equip(record, items, 109));
     EXPECT_FALSE(equip(record, items, 109));
     EXPECT_FALSE(equip(record, items, 9999));
