@@ -44,7 +44,7 @@ QString bonusLine(const QString& kind, float bonus)
     return known ? known->label.toString() + formatted(bonus * 100) + '%' : "None";
 }
 
-void recomputeEquipmentBonuses(LevelData& record, const ItemDatabase& items)
+void AssignValues(LevelData& record, const ItemDatabase& items)
 {
     for (const BonusKind& kind : kinds)
         record.*kind.total = 0;

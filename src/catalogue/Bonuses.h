@@ -24,6 +24,6 @@ QString bonusLine(const QString& kind, float bonus);
 
 /// Sums the bonuses of the equipment worn into the record. A weapon of the player's own rank gives a quarter
 /// more attack. An id that the catalogue lacks adds nothing.
-void recomputeEquipmentBonuses(LevelData& record, const ItemDatabase& items);
+void AssignValues(LevelData& record, const ItemDatabase& items);
 
 } // namespace kinetra

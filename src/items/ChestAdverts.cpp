@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "items/RankChest.h"
+#include "items/rules/TimedChests.h"
 
 namespace kinetra {
 
@@ -23,7 +24,7 @@ void RewardedAdsOpenChest::grant()
 
 bool RewardedAdsOpenChest::applies() const
 {
-    return !record().TimeOpened.isEmpty() && !record().chestOpened;
+    return heldChests(record()) > 0 && !record().chestOpened;
 }
 
 void RewardedAdsRankChest::grant()

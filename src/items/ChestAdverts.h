@@ -19,7 +19,7 @@ private:
     bool repeats() const override { return true; }
 };
 
-/// Ends the wait for the golden chest that is unlocking.
+/// Makes a golden chest ready at once: the one that is unlocking, or else any that is held.
 class RewardedAdsOpenChest final : public kinetra::RewardedAd {
     KINETRA_COMPONENT
 

@@ -29,6 +29,7 @@ public:
     Q_INVOKABLE void CloseChests() { ChestsView = false; }
     Q_INVOKABLE void StartOpen(int chestUnlocking);
     Q_INVOKABLE void Pickup();
+    Q_INVOKABLE void closeChestResults() { opening.close(); }
 
     /// Shows the held chests and the unlock as the record has them now.
     void LoadChests();

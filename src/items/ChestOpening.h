@@ -28,7 +28,8 @@ public:
     void reveal(const ChestKind& kind, const ChestContents& contents, const Pace& pace);
     Routine reveal(Row look, QList<Row> items, Pace pace);
 
-    Q_INVOKABLE void closeChestResults() { showing = showing && !finished; }
+    /// Does nothing until the reveal is over.
+    void close() { showing = showing && !finished; }
 };
 
 } // namespace kinetra

@@ -17,6 +17,11 @@ void CoinConverter::frame()
 void CoinConverter::OnValueChangedMoney(int coins)
 {
     NumberOfCoinsEntered = std::clamp(coins, 0, *mostCoins) / coinsPerGem * coinsPerGem;
+    DrawCoinConverter();
+}
+
+void CoinConverter::DrawCoinConverter()
+{
     CoinsEnteredText =
         QString("Coins Entered :\n%1k Coins").arg(formatted(asFloat(NumberOfCoinsEntered) / 1000));
     GemsOutText = QString("Predicted Gems Out :\n%1 Gems").arg(gemsFor(record(), NumberOfCoinsEntered));

@@ -24,6 +24,8 @@ protected:
     void frame() override;
 
 private:
+    void DrawCoinConverter();
+
     /// The balance for which the slider was set up. Any change of it resets the slider.
     std::optional<int> m_balance;
 };

@@ -16,7 +16,7 @@ constexpr GameTime salePause = 250ms;
 
 void InventoryManager::start()
 {
-    purgeRetiredPieces(record());
+    CheckItems(record());
     lengthOfInventory = record().ItemsIDs.size();
     ListItems();
     showWorn();

@@ -35,6 +35,7 @@ public:
     Q_INVOKABLE void ViewRankChest() { RankChestInfo = true; }
     Q_INVOKABLE void CloseRankChestView() { RankChestInfo = false; }
     Q_INVOKABLE void OpenRankChest();
+    Q_INVOKABLE void CloseRankChestResults() { opening.close(); }
 
     /// What the chest paid on this visit of the shop; nothing before it is opened.
     Payment paid() const { return m_paid; }

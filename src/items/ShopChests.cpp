@@ -28,7 +28,7 @@ void ShopChests::frame()
     DailyChestText = dailyUnlocked ? "Click To Open" : outOf(record().DailyChestsLeft, dailyChests);
 }
 
-void ShopChests::buyAndOpen(const ChestKind& kind, Shown<bool>& info)
+void ShopChests::buyAndOpen(const ChestKind& kind, Shown<bool>& info, ChestOpening& opening)
 {
     if (opening.showing)
         return;
@@ -42,10 +42,10 @@ void ShopChests::buyAndOpen(const ChestKind& kind, Shown<bool>& info)
 
 void ShopChests::OpenDaily()
 {
-    if (opening.showing)
+    if (openingDailyChest.showing)
         return;
     if (const auto contents = openDailyChest(record(), catalogue(), random()))
-        opening.reveal(dailyChest, *contents, dailyPace);
+        openingDailyChest.reveal(dailyChest, *contents, dailyPace);
     else if (record().DailyChestsLeft <= 0)
         Q_EMIT refused("No Daily Chests Remaining");
 }

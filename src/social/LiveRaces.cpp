@@ -35,10 +35,14 @@ void LiveRaces::list(QList<Race> races)
     });
 }
 
-Routine LiveRaces::OpenChallenge(int challengeID)
+void LiveRaces::OpenChallenge(int challengeID)
 {
-    if (busy)
-        co_return;
+    if (!busy)
+        OpeningChallenge(challengeID);
+}
+
+Routine LiveRaces::OpeningChallenge(int challengeID)
+{
     busy = true;
     // Only a fresh list will do: an older one has the wrong time, and perhaps the wrong counts.
     const Routine fetch =
@@ -56,11 +60,13 @@ Routine LiveRaces::OpenChallenge(int challengeID)
 
 void LiveRaces::open(const Race& race)
 {
+    // Repetitions whose upload failed are still here, and get another chance.
+    const int counted = race.ID == m_open.ID ? *CurrentReps : 0;
     m_open = race;
     const RaceExercise exercise = raceExercise(race.Type_ID);
     BattleTypeText = exercise.battle;
     picture = exercise.picture;
-    CurrentReps = race.sideOf(player()).count;
+    CurrentReps = std::max(race.sideOf(player()).count, counted);
     enemyReps = race.rivalOf(player()).count;
     enemyName = race.rivalOf(player()).name;
 
@@ -90,20 +96,38 @@ void LiveRaces::AddRepsToChallenge()
         CurrentReps = saturated(std::int64_t{*CurrentReps} + repsPerTap);
 }
 
-Routine LiveRaces::CloseChallengeButton()
+void LiveRaces::CloseChallengeButton()
 {
     if (busy || !liveChallengePopUp)
-        co_return;
-    if (CurrentReps > 0) {
-        RepsUpdate update{.challenge_id = QString::number(m_open.ID)};
-        QString& ownCount = m_open.wasSentBy(player()) ? update.requester_count : update.addressee_count;
-        ownCount = QString::number(*CurrentReps);
-        busy = true;
-        const WebReply reply = co_await api().BearerJsonWrite("challenge_update.php", update);
-        busy = false;
-        report(reply);
-    }
+        return;
+    if (CurrentReps > 0)
+        CloseChallenge();
+    else
+        liveChallengePopUp = false;
+}
+
+Routine LiveRaces::CloseChallenge()
+{
+    busy = true;
+    const WebReply reply = co_await uploadReps();
+    busy = false;
+    report(reply);
     liveChallengePopUp = false;
+}
+
+void LiveRaces::focusLost()
+{
+    // The window may be closing. An upload carries the whole count, so a later one does no harm.
+    if (liveChallengePopUp && CurrentReps > 0)
+        uploadReps();
+}
+
+Pending<WebReply> LiveRaces::uploadReps() const
+{
+    RepsUpdate update{.challenge_id = QString::number(m_open.ID)};
+    QString& ownCount = m_open.wasSentBy(player()) ? update.requester_count : update.addressee_count;
+    ownCount = QString::number(*CurrentReps);
+    return api().BearerJsonWrite("challenge_update.php", update);
 }
 
 } // namespace kinetra

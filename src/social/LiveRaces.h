@@ -22,14 +22,20 @@ public:
 
     Routine ViewLiveChallenges();
 
-    Q_INVOKABLE kinetra::Routine OpenChallenge(int challengeID);
+    Q_INVOKABLE void OpenChallenge(int challengeID);
     Q_INVOKABLE void AddRepsToChallenge();
-    Q_INVOKABLE kinetra::Routine CloseChallengeButton();
+    Q_INVOKABLE void CloseChallengeButton();
+
+protected:
+    void focusLost() override;
 
 private:
     void list(QList<Race> races);
+    Routine OpeningChallenge(int challengeID);
     void open(const Race& race);
     Routine CheckTimeEveryThirtySeconds(std::chrono::minutes limit);
+    Routine CloseChallenge();
+    Pending<WebReply> uploadReps() const;
 
     Race m_open;
     Routine m_countdown;

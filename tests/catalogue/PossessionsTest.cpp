@@ -61,7 +61,7 @@ TEST(Bonuses, OnlyAWeaponOfThePlayersRankGivesAQuarterMoreAttack)
         LevelData record;
         record.Rank = rank;
         record.EquippedItemsIDs = ids;
-        recomputeEquipmentBonuses(record, database);
+        AssignValues(record, database);
         return record;
     };
     EXPECT_FLOAT_EQ(wearing("C-Rank", {1}).StrengthEquipmentBonuss, 0.375F);

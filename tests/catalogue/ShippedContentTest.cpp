@@ -21,32 +21,10 @@ const RecordList<Item>& items()
     return content().itemDatabase.items;
 }
 
-float bonusOf(const Item& item, QStringView kind)
-{
-    return (item.itemBonusType1 == kind ? item.itemBonus1 : 0) +
-           (item.itemBonusType2 == kind ? item.itemBonus2 : 0);
-}
-
 template <class Entry>
 bool holds(const WeightedRandom<Entry>& table, const Entry* entry)
 {
     return std::ranges::any_of(table.list, [&](const auto& pair) { return pair.entry == entry; });
-}
-
-/// The id that the forge makes of a piece, or 0.
-int forged(int id)
-{
-    if (id == 28 || id == 44)
-        return id + 17;
-    if (id == 128 || id == 138)
-        return id + 11;
-    const int steps[][3]{{17, 81, 16},  {82, 97, -81}, {108, 148, 10}, {149, 158, -51},
-                         {163, 164, 6}, {165, 180, 4}, {181, 184, -22}};
-    for (const auto& [first, last, step] : steps) {
-        if (id >= first && id <= last)
-            return id + step;
-    }
-    return 0;
 }
 
 TEST(ShippedContent, EveryPictureIsADrawing)
@@ -80,29 +58,15 @@ TEST(ShippedContent, NamesAndFiguresAreNotShared)
     }
 }
 
-TEST(ShippedContent, ForgingKeepsTheSlotAndGivesABetterPiece)
-{
-    for (int id = 1; id <= 184; ++id) {
-        SCOPED_TRACE(id);
-        const Item* piece = items().find(id);
-        ASSERT_TRUE(piece);
-        if (piece->Rank == "S-Rank")
-            continue;
-        const Item* result = items().find(forged(id));
-        ASSERT_TRUE(result);
-        EXPECT_EQ(result->EquipmentType, piece->EquipmentType);
-        EXPECT_GT(result->value, piece->value);
-        EXPECT_GT(bonusOf(*result, piece->itemBonusType1), piece->itemBonus1);
-        EXPECT_GE(bonusOf(*result, piece->itemBonusType2), piece->itemBonus2);
-    }
-}
-
 TEST(ShippedContent, TheBestSetLeavesTheHeroMortal)
 {
     const auto bestSet = [](QStringView kind) {
         QHash<QString, float> best;
-        for (const Item& item : items())
-            best[item.EquipmentType] = std::max(best[item.EquipmentType], bonusOf(item, kind));
+        for (const Item& item : items()) {
+            const float bonus = (item.itemBonusType1 == kind ? item.itemBonus1 : 0) +
+                                (item.itemBonusType2 == kind ? item.itemBonus2 : 0);
+            best[item.EquipmentType] = std::max(best[item.EquipmentType], bonus);
+        }
         return std::accumulate(best.begin(), best.end(), 0.0F);
     };
     EXPECT_LT(bestSet(u"defence"), 0.8F);

@@ -33,7 +33,7 @@ TEST_F(ItemRules, EquippingSwapsWithinTheSlotAndKeepsUnknownIds)
 {
     record.ItemsIDs = {44, 109, 9999, 138, 44};
     record.EquippedItemsIDs = {108, 44};
-    purgeRetiredPieces(record);
+    CheckItems(record);
     EXPECT_TRUE(equip(record, items, 109));
     EXPECT_FALSE(equip(record, items, 109));
     EXPECT_FALSE(equip(record, items, 9999));
@@ -56,7 +56,20 @@ TEST_F(ItemRules, SalesAreCutPerUnit)
     EXPECT_EQ(sellValue(record, 25), 37);
     bear("ShopDiscount", 0.2F);
     EXPECT_EQ(sellValue(record, 301), 150);
-    EXPECT_EQ(gemsFor(record, 1000), 6);
+}
+
+TEST_F(ItemRules, OnlyOwnedCoinsBecomeGems)
+{
+    record.Money = 1399;
+    record.Gems = 0;
+    EXPECT_EQ(gemsFor(record, 399), 1);
+    EXPECT_EQ(gemsFor(record, 1000), 5);
+    bear("ShopDiscount", 0.2F);
+    EXPECT_TRUE(convertCoins(record, 1000));
+    EXPECT_FALSE(convertCoins(record, 400));
+    EXPECT_EQ(record.Money, 399);
+    EXPECT_EQ(record.Gems, 6);
+    EXPECT_EQ(record.coinsSpent, 1000);
 }
 
 TEST_F(ItemRules, ADiscountedOfferNeedsItsFractionAndSellsOnceADay)
@@ -78,6 +91,29 @@ TEST_F(ItemRules, ADiscountedOfferNeedsItsFractionAndSellsOnceADay)
     EXPECT_TRUE(isSold(record, offer));
     resetShopDay(record, monday.date().addDays(1));
     EXPECT_FALSE(isSold(record, offer));
+}
+
+TEST_F(ItemRules, AChestIsPaidForGivenAndCountedInOneStep)
+{
+    record.Gems = 699;
+    const LevelData before = record;
+    EXPECT_FALSE(buyChest(record, goldenChest, catalogue, dice));
+    EXPECT_FALSE(openDailyChest(record, catalogue, dice));
+    EXPECT_TRUE(record == before);
+
+    record.Gems = 700;
+    const auto contents = buyChest(record, goldenChest, catalogue, dice);
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(record.Gems, 0);
+    EXPECT_EQ(record.ItemsIDs, (Ids{contents->pieces[0]->id, contents->pieces[1]->id}));
+    EXPECT_EQ(record.ConsumableItemsIDs, Ids{contents->consumable->id});
+    EXPECT_EQ(record.chestsOpened, 1);
+
+    record.DailyChestAdWatched = true;
+    EXPECT_TRUE(openDailyChest(record, catalogue, dice));
+    EXPECT_FALSE(openDailyChest(record, catalogue, dice));
+    EXPECT_EQ(record.chestsOpened, 2);
+    EXPECT_EQ(record.gemsSpent, 700);
 }
 
 TEST_F(ItemRules, TheRankChestOpensOnceADate)
@@ -136,7 +172,7 @@ TEST_F(ItemRules, CombiningTakesOnlyFiveOwnedPiecesOfOneRank)
     EXPECT_EQ(record.coinsSpent, 3760);
 }
 
-TEST_F(ItemRules, ForgingFollowsItsTableAndGivesNothingRetired)
+TEST_F(ItemRules, ForgingFollowsItsTable)
 {
     for (const auto& [id, result] : {std::pair{17, 33},
                                      {28, 45},
@@ -149,11 +185,44 @@ TEST_F(ItemRules, ForgingFollowsItsTableAndGivesNothingRetired)
                                      {165, 169},
                                      {181, 159}})
         EXPECT_EQ(forgedId(id), result) << id;
+}
+
+TEST_F(ItemRules, ForgingKeepsTheSlotAndGivesABetterPiece)
+{
     for (const Item& item : items.items) {
-        const auto result = forgedId(item.id);
-        EXPECT_EQ(result.has_value(), craftedRank(item).has_value()) << item.id;
-        EXPECT_TRUE(!result || (piece(*result) && !isRetiredItem(*result))) << item.id;
+        SCOPED_TRACE(item.id);
+        const auto id = forgedId(item.id);
+        ASSERT_EQ(id.has_value(), craftedRank(item).has_value());
+        if (!id)
+            continue;
+        const Item* result = piece(*id);
+        ASSERT_TRUE(result && !isRetiredItem(*id));
+        const auto bonusOf = [result](const QString& kind) {
+            return (result->itemBonusType1 == kind ? result->itemBonus1 : 0) +
+                   (result->itemBonusType2 == kind ? result->itemBonus2 : 0);
+        };
+        EXPECT_EQ(result->EquipmentType, item.EquipmentType);
+        EXPECT_GT(result->value, item.value);
+        EXPECT_GT(bonusOf(item.itemBonusType1), item.itemBonus1);
+        EXPECT_GE(bonusOf(item.itemBonusType2), item.itemBonus2);
     }
+}
+
+TEST_F(ItemRules, AForgeTakesOneCopyOnceTheWholeSetIsDone)
+{
+    record.ItemsIDs = {82, 82};
+    ForgeSet set = forgeSet(Rank::A);
+    Ids counts;
+    for (ForgeExercise& exercise : set) {
+        EXPECT_FALSE(finishForge(record, 82, set));
+        for (int taps = 0; taps < 15; ++taps)
+            exercise.tap();
+        counts << exercise.count;
+    }
+    EXPECT_EQ(counts, (Ids{60, 70, 60, 180}));
+    EXPECT_FALSE(finishForge(record, 83, set));
+    EXPECT_TRUE(finishForge(record, 82, set));
+    EXPECT_EQ(record.ItemsIDs, (Ids{82, 1}));
 }
 
 TEST_F(ItemRules, WithdrawnTitlesAreLostButUnknownOnesStay)

@@ -127,6 +127,32 @@ TEST_F(Social, AClaimPaysOnlyWhatTheServerConfirms)
     }
 }
 
+TEST_F(Social, TheScreenIsHeldForAsLongAsCoinsAreMoving)
+{
+    auto& manager = add<FreindsManager>();
+    scene.start();
+    web.calls.clear();
+    manager.inbox.ViewChallengeRequests();
+    answerList(R"({"ID":"8","Coins":"20"})");
+
+    const auto expectHeldThrough = [&](const QByteArrayList& replies, int coins) {
+        for (const QByteArray& reply : replies) {
+            EXPECT_TRUE(*manager.busy);
+            answer(reply.constData());
+        }
+        EXPECT_FALSE(*manager.busy);
+        EXPECT_EQ(savedCoins(), coins);
+        web.calls.clear();
+    };
+    manager.setUp.SelectExercise(1);
+    manager.setUp.SendChallengeRequestButton();
+    expectHeldThrough({""}, 20);
+    manager.inbox.AcceptChallengeButton(8);
+    expectHeldThrough({""}, 0);
+    manager.ended.ClaimButton(7);
+    expectHeldThrough({race(), ""}, 200);
+}
+
 TEST_F(Social, ReopeningARaceLeavesOneCountdown)
 {
     auto& live = add<LiveRaces>();

@@ -55,7 +55,7 @@ LevelData typicalHero(int level, const Catalogue& catalogue)
     // No rank above S has gear for every slot.
     if (const int open = ranksOpenAt(level); open >= 2)
         wearMiddlingGear(hero, std::min(allRanks[open - 2], Rank::S), catalogue.itemDatabase);
-    recomputeEquipmentBonuses(hero, catalogue.itemDatabase);
+    AssignValues(hero, catalogue.itemDatabase);
 
     hero.currentHealth = hero.maxHealth;
     // As the start screen sets it for a returning player.

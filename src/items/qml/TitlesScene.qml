@@ -50,7 +50,7 @@ ScenePage {
 
             objectName: `ViewTitle(${titleID})`
             width: list.width
-            implicitHeight: 72
+            implicitHeight: Math.max(72, words.implicitHeight + 28)
             picture: borne ? "sign-tick" : "laurels"
             pictureColor: borne ? Theme.done : Theme.action
             accent: borne ? Theme.done : "transparent"
@@ -58,6 +58,8 @@ ScenePage {
             onClicked: page.manager.ViewTitle(titleID)
 
             Paragraph {
+                id: words
+
                 Layout.preferredWidth: row.width - 84
                 text: row.titleName
                 color: Theme.text

@@ -32,7 +32,7 @@ bool equip(LevelData& record, const ItemDatabase& items, int id)
     while (const Item* worn = wornPiece(record, items, piece->EquipmentType))
         unequip(record, items, worn->id);
     record.EquippedItemsIDs << id;
-    recomputeEquipmentBonuses(record, items);
+    AssignValues(record, items);
     return true;
 }
 
@@ -41,11 +41,11 @@ bool unequip(LevelData& record, const ItemDatabase& items, int id)
     if (!record.EquippedItemsIDs.removeOne(id))
         return false;
     giveEquipment(record, id);
-    recomputeEquipmentBonuses(record, items);
+    AssignValues(record, items);
     return true;
 }
 
-void purgeRetiredPieces(LevelData& record)
+void CheckItems(LevelData& record)
 {
     record.ItemsIDs.removeIf(isRetiredItem);
 }

@@ -18,7 +18,7 @@ bool equip(LevelData& record, const ItemDatabase& items, int id);
 bool unequip(LevelData& record, const ItemDatabase& items, int id);
 
 /// Drops the spare copies of retired pieces. One that is worn stays.
-void purgeRetiredPieces(LevelData& record);
+void CheckItems(LevelData& record);
 
 /// The rank that crafting makes of this piece. None from rank S up, where crafting ends.
 std::optional<Rank> craftedRank(const Item& piece);

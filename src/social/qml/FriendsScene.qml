@@ -124,7 +124,7 @@ ScenePage {
             required property string playerLevel
             required property string rank
 
-            objectName: `ViewItem(${account})`
+            objectName: `LoadViewFriend(${account})`
             width: list.width
             text: playerName
             detail: rank

@@ -74,6 +74,7 @@ Sheet {
         objectName: "AddRepsToChallenge"
         Layout.fillHeight: true
         step: "+5"
+        stepSize: 140
         text: "Reps"
         onClicked: sheet.live.AddRepsToChallenge()
     }

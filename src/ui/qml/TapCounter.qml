@@ -7,6 +7,7 @@ Pressable {
 
     // What a press adds, such as "+5". The text says what is being counted.
     property string step
+    property int stepSize: 60
     property bool active: true
     readonly property bool amber: active && available
 
@@ -28,7 +29,7 @@ Pressable {
             Layout.fillWidth: true
             Layout.fillHeight: true
             text: counter.step
-            size: 60
+            size: counter.stepSize
             color: counter.amber ? Theme.ink : Theme.muted
             horizontalAlignment: Text.AlignHCenter
         }

@@ -71,12 +71,14 @@ ColumnLayout {
     }
     AdvertButton {
         advert: panel.chests.advert
-        text: "Unlock it now"
+        text: "Skip the wait"
     }
     Paragraph {
         text: "Each finished daily quest earns a golden chest. You can hold three, and each takes two hours to unlock."
     }
     ChestResults {
         opening: panel.chests.opening
+        closeName: "closeChestResults"
+        onDismissed: panel.chests.closeChestResults()
     }
 }

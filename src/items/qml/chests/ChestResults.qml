@@ -18,8 +18,6 @@ ChestReveal {
     tint: chest.colour ?? Theme.action
     lidOpen: opening.lidOpen
     finished: opening.finished
-    closeName: "closeChestResults"
-    onDismissed: opening.closeChestResults()
 
     Repeater {
         model: results.opening.ItemsGained

@@ -17,7 +17,7 @@ ColumnLayout {
         delegate: ItemTile {
             required property int itemCount
 
-            objectName: `ViewConsumable(${itemID})`
+            objectName: `ViewItem(${itemID})`
             stack: itemCount
             onClicked: page.items.ViewItem(itemID)
         }

@@ -69,12 +69,12 @@ ColumnLayout {
 
             required property int sellValue
 
-            objectName: `ViewItem(${itemID})`
+            objectName: `ViewItemDesctiption(${itemID})`
             onClicked: page.inventory.ViewItemDesctiption(itemID)
 
             ActionButton {
                 visible: page.inventory.EnableRemove
-                objectName: `RemoveItem(${tile.itemID})`
+                objectName: `Remove(${tile.itemID})`
                 implicitHeight: Theme.target
                 text: `+${tile.sellValue}`
                 picture: "two-coins"

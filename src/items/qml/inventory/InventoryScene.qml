@@ -59,7 +59,7 @@ ScenePage {
         }
         ActionButton {
             objectName: "Chests"
-            visible: swiper.currentPage < 3
+            visible: swiper.currentPage < swiper.maxPage
             text: `${page.captions[swiper.currentPage + 1]} ›`
             onClicked: swiper.currentPage += 1
         }

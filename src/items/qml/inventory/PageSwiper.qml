@@ -8,6 +8,7 @@ Item {
 
     default property alias pages: strip.data
     property int currentPage: 1
+    readonly property int maxPage: strip.children.length
     property real position: currentPage
 
     // Whether any of that page is in view.

@@ -82,11 +82,25 @@ ColumnLayout {
         onDismissed: shelf.rankChest.CloseRankChestView()
     }
     ChestResults {
-        opening: shelf.chests.opening
+        opening: shelf.chests.openingGoldenChest
+        closeName: "closeGoldChestResults"
+        onDismissed: shelf.chests.closeGoldChestResults()
+    }
+    ChestResults {
+        opening: shelf.chests.openingWoodenChest
+        closeName: "closeWoodenChestResults"
+        onDismissed: shelf.chests.closeWoodenChestResults()
+    }
+    ChestResults {
+        opening: shelf.chests.openingDailyChest
+        closeName: "closeDailyChestResults"
+        onDismissed: shelf.chests.closeDailyChestResults()
     }
     ChestResults {
         opening: shelf.rankChest.opening
         duration: 400
+        closeName: "CloseRankChestResults"
+        onDismissed: shelf.rankChest.CloseRankChestResults()
 
         PrizeCard {
             shown: shelf.rankChest.opening.prizesShown >= 2
