@@ -52,6 +52,13 @@ void TutorialController::start()
         NewUpdateTutorial();
 }
 
+void TutorialController::focusLost()
+{
+    // The gift has just been saved. If the game is closed now, the tutorial must not run and pay it again.
+    if (tutorialPage >= giftPage && !std::exchange(record().PlayedBefore, true))
+        gameData().SaveToJson();
+}
+
 Routine TutorialController::Tutorial()
 {
     co_await wait(300ms);

@@ -27,6 +27,7 @@ public:
 
 protected:
     void start() override;
+    void focusLost() override;
 
 private:
     Routine Tutorial();
