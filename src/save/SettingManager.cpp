@@ -16,6 +16,7 @@ void SettingManager::start()
     SoundToggle = record().Sound;
     changePrice = priceOfChange;
     changeAffordable = record().Money >= priceOfChange;
+    restDaysPaid = record().ChangingRestDays;
     accountId = record().playerID;
 }
 
@@ -33,7 +34,7 @@ void SettingManager::changeDailies()
 
 void SettingManager::changeRestDays()
 {
-    if (!pay(record().Money, priceOfChange))
+    if (!record().ChangingRestDays && !pay(record().Money, priceOfChange))
         return;
     record().ChangingRestDays = true;
     goTo(SceneId::RestDayScene);

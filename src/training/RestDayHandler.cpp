@@ -28,7 +28,6 @@ void RestDayHandler::Leave()
 
 void RestDayHandler::Cancel()
 {
-    record().ChangingRestDays = false;
     goTo(changing ? SceneId::HomeScene : SceneId::StartScene);
 }
 

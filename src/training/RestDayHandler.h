@@ -18,7 +18,7 @@ public:
     /// Monday is day 1.
     Q_INVOKABLE void setRestDay(int dayOfWeek, bool rest);
     Q_INVOKABLE void Leave();
-    /// Leaves without storing anything.
+    /// Leaves without storing anything. A change that was paid for can still be made later.
     Q_INVOKABLE void Cancel();
 
 protected:

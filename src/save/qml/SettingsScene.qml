@@ -52,7 +52,9 @@ ScenePage {
         text: "Change rest days"
         onClicked: page.settings.changeRestDays()
 
-        Price {}
+        Price {
+            paid: page.settings.restDaysPaid
+        }
     }
 
     Section {
@@ -141,7 +143,9 @@ ScenePage {
         implicitHeight: 60
     }
     component Price: CoinChip {
-        text: page.settings.changePrice
-        textColor: page.settings.changeAffordable ? Theme.text : Theme.health
+        property bool paid
+
+        text: paid ? "Paid" : page.settings.changePrice
+        textColor: paid || page.settings.changeAffordable ? Theme.text : Theme.health
     }
 }
