@@ -44,12 +44,16 @@ DailyTask::DailyTask(const Shell& shell, ExperienceManager& experience, StatusMa
 
 void DailyTask::start()
 {
-    m_dayStarted = today();
-    startDay(record(), m_dayStarted);
+    startDay(record(), today());
     if (record().missed1Day)
         Missed1Day.fire();
     m_status.failure.Failed();
     UpdateDaily();
+}
+
+void DailyTask::frame()
+{
+    newDay = isNewQuestDue(record(), today());
 }
 
 void DailyTask::OpenDailyTasks()
@@ -57,8 +61,8 @@ void DailyTask::OpenDailyTasks()
     if (!record().DailyTaskCompleted) {
         UpdateDaily();
         DailyTasks = true;
-    } else if (today() != m_dayStarted) {
-        // The screen has stood open since yesterday, and a new quest is due.
+    } else if (isNewQuestDue(record(), today())) {
+        // A day begins with the start of the screen, for the challenges as for the quest.
         goTo(SceneId::HomeScene);
     } else {
         AlreadyFinished.fire();
@@ -82,7 +86,7 @@ void DailyTask::Finish()
 
     pay(reward->experience);
     chestEarned = reward->chest;
-    Q_EMIT finished(reward->experience);
+    Q_EMIT finished();
     showReward(reward->experience, reward->chest ? "Golden Chest" : "Not Enough Room");
 }
 

@@ -12,6 +12,8 @@ class DailyTask : public Controller {
     KINETRA_COMPONENT
     KINETRA_ROWS(tasks)
     KINETRA_SHOWN(bool, done)
+    /// The quest shown as done is of an earlier day, since the screen has stood open overnight.
+    KINETRA_SHOWN(bool, newDay)
     KINETRA_SHOWN(bool, restDay)
     KINETRA_SHOWN(bool, penaltyDay)
     KINETRA_SHOWN(bool, planned)
@@ -60,12 +62,12 @@ public:
     void showExperience(int amount) { XPRewardFinished = QString("- %1 XP").arg(amount); }
 
 Q_SIGNALS:
-    /// The day was finished, not skipped, for this much experience before the rebirth bonus. It may have
-    /// earned a golden chest.
-    void finished(int experience);
+    /// The day was finished, not skipped. It may have earned a golden chest.
+    void finished();
 
 protected:
     void start() override;
+    void frame() override;
 
 private:
     void count(int slot);
@@ -74,7 +76,6 @@ private:
 
     ExperienceManager& m_experience;
     StatusManager& m_status;
-    QDate m_dayStarted;
     int m_experiencePaid = 0;
 };
 

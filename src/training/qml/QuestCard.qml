@@ -11,10 +11,12 @@ Panel {
     required property ScenePage page
     required property DailyTask quest
     required property CurrentTime clock
+    // Nothing is left to do today.
+    readonly property bool settled: quest.done && !quest.newDay
 
     Layout.fillHeight: true
     padding: 16
-    accent: quest.done ? Theme.done : quest.penaltyDay ? Theme.health : quest.restDay ? Theme.stamina : Theme.action
+    accent: settled ? Theme.done : quest.penaltyDay ? Theme.health : quest.restDay ? Theme.stamina : Theme.action
 
     RowLayout {
         Layout.fillHeight: false
@@ -80,9 +82,13 @@ Panel {
             id: train
             objectName: "OpenDailyTasks"
             implicitHeight: 56
-            primary: card.quest.planned && !card.quest.done
-            text: card.quest.done ? "Quest complete" : card.quest.restDay ? "RECOVER" : "TRAIN"
-            picture: card.quest.done ? "sign-tick" : ""
+            primary: card.quest.planned && !card.settled
+            text: {
+                if (card.quest.done)
+                    return card.quest.newDay ? "START A NEW DAY" : "Quest complete";
+                return card.quest.restDay ? "RECOVER" : "TRAIN";
+            }
+            picture: card.settled ? "sign-tick" : ""
             pictureColor: Theme.done
             onClicked: card.quest.OpenDailyTasks()
 

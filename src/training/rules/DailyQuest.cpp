@@ -49,6 +49,11 @@ void startDay(LevelData& record, QDate today)
     record.BreakDay = record.RestDays.contains(weekdayName(today));
 }
 
+bool isNewQuestDue(const LevelData& record, QDate today)
+{
+    return record.DailyTaskCompleted && record.DTDay != today.dayOfYear();
+}
+
 Task taskOf(const LevelData& record, int slot)
 {
     const Slot& fields = dailySlots.at(slot);

@@ -11,6 +11,9 @@ namespace kinetra {
 /// more, and whether it is a rest day.
 void startDay(LevelData& record, QDate today);
 
+/// The quest is marked as done, but on another day than this.
+bool isNewQuestDue(const LevelData& record, QDate today);
+
 /// What one slot asks for today.
 struct Task {
     /// Empty when the slot has no exercise.
