@@ -46,7 +46,11 @@ Panel {
             font.pixelSize: 30
             font.bold: true
             Accessible.name: panel.exercise
-            onTextEdited: panel.typed(text)
+            onTextEdited: {
+                // An untouched field keeps the last value, but one that is emptied again counts as 0.
+                placeholderText = "0";
+                panel.typed(text);
+            }
         }
     }
 }
