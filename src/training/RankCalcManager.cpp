@@ -6,6 +6,14 @@
 
 namespace kinetra {
 
+RankCalcManager::RankCalcManager(const Shell& shell)
+    : Controller(shell), PushupCount(scene()), SitupCount(scene()), SquatCount(scene())
+{
+    connect(&PushupCount, &MaximumInput::parsed, this, &RankCalcManager::ReadPushupInput);
+    connect(&SitupCount, &MaximumInput::parsed, this, &RankCalcManager::ReadSitupsInput);
+    connect(&SquatCount, &MaximumInput::parsed, this, &RankCalcManager::ReadSquatsInput);
+}
+
 void RankCalcManager::start()
 {
     price = assessmentPrice;

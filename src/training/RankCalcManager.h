@@ -1,6 +1,7 @@
 #pragma once
 
 #include "save/Controller.h"
+#include "training/MaximumInput.h"
 
 namespace kinetra {
 
@@ -17,14 +18,16 @@ class RankCalcManager : public Controller {
     KINETRA_SHOWN(bool, Return)
     KINETRA_SHOWN(bool, ResultsPopUp)
     KINETRA_SHOWN(QString, rank)
+    KINETRA_CHILD(kinetra::MaximumInput, PushupCount)
+    KINETRA_CHILD(kinetra::MaximumInput, SitupCount)
+    KINETRA_CHILD(kinetra::MaximumInput, SquatCount)
 
 public:
-    using Controller::Controller;
+    explicit RankCalcManager(const Shell& shell);
 
-    /// A text that is no 32-bit integer counts as 0.
-    Q_INVOKABLE void ReadPushupInput(const QString& typed) { record().MaxPushups = typed.toInt(); }
-    Q_INVOKABLE void ReadSitupsInput(const QString& typed) { record().MaxSitups = typed.toInt(); }
-    Q_INVOKABLE void ReadSquatsInput(const QString& typed) { record().MaxSquats = typed.toInt(); }
+    void ReadPushupInput(int maximum) { record().MaxPushups = maximum; }
+    void ReadSitupsInput(int maximum) { record().MaxSitups = maximum; }
+    void ReadSquatsInput(int maximum) { record().MaxSquats = maximum; }
 
     Q_INVOKABLE void CalculateRank();
 

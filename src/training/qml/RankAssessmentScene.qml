@@ -47,21 +47,21 @@ ScenePage {
         exercise: "Push-ups"
         picture: "push"
         last: page.assessment.lastPush
-        onTyped: text => page.assessment.ReadPushupInput(text)
+        onTyped: text => page.assessment.PushupCount.ReadStringInput(text)
     }
     MaximumField {
         fieldName: "SitupCount"
         exercise: "Sit-ups"
         picture: "abdominal-armor"
         last: page.assessment.lastSit
-        onTyped: text => page.assessment.ReadSitupsInput(text)
+        onTyped: text => page.assessment.SitupCount.ReadStringInput(text)
     }
     MaximumField {
         fieldName: "SquatCount"
         exercise: "Squats"
         picture: "leg"
         last: page.assessment.lastSquat
-        onTyped: text => page.assessment.ReadSquatsInput(text)
+        onTyped: text => page.assessment.SquatCount.ReadStringInput(text)
     }
     CoinChip {
         Layout.alignment: Qt.AlignHCenter
