@@ -13,12 +13,13 @@ Item {
     implicitHeight: size
 
     Image {
-        readonly property int pixels: Math.ceil(picture.size * Theme.zoom)
+        readonly property int pixels: Math.ceil(width * Theme.zoom)
         readonly property string tint: String(picture.highlight).slice(1) + "/" + String(picture.color).slice(1)
 
         anchors.centerIn: parent
-        width: picture.size
-        height: picture.size
+        // Whole pixels keep it sharp.
+        width: Math.round(picture.size)
+        height: width
         sourceSize.width: pixels
         sourceSize.height: pixels
         // What is hidden, such as a closed popup, paints nothing.
