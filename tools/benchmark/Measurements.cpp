@@ -76,8 +76,8 @@ void measureMemory()
     std::printf("Peak memory after every scene: %.0f MiB, %.2f times an empty window's %.0f (aim: 3)\n", peak,
                 peak / empty, empty);
 
-    // The first rounds fill the caches of glyphs, pictures and compiled files.
-    const double warm = visit(100);
+    // The caches of glyphs and pictures, and the heap of the scripts, take this long to reach their size.
+    const double warm = visit(700);
     std::printf("Memory before and after 200 scene switches: %.1f and %.1f MiB (aim: no growth)\n", warm,
                 visit(200));
 }

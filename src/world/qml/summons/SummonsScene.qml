@@ -33,6 +33,7 @@ ScenePage {
             }
             JustRotate {
                 anchors.centerIn: parent
+                canRotate: page.summons.TimeRemaining !== ""
                 speed: 18
 
                 Picture {
