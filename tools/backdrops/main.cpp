@@ -29,8 +29,8 @@ int main(int argc, char** argv)
     QPainter painter(&sheet);
     painter.setPen(Qt::white);
     for (int index = 0; const auto& [name, scenery] : shippedSceneries()) {
-        painter.setTransform(
-            QTransform::fromTranslate(index % columns * size.width(), index / columns * size.height()));
+        const QPoint corner(index % columns * size.width(), index / columns * size.height());
+        painter.setTransform(QTransform::fromTranslate(corner.x(), corner.y()));
         painter.setClipRect(QRect({}, size));
         QElapsedTimer timer;
         timer.start();

@@ -28,7 +28,7 @@ public:
 
     void send(const WebRequest& request, Callback onReply) override
     {
-        const QByteArray script = request.target.split('?').first().mid(qstrlen("/kinetra/"));
+        const QByteArray script = request.target.split('?').first().mid(QByteArrayView("/kinetra/").size());
         if (!m_faults.next.contains(script)) {
             return m_real.send(request, [onReply, tamper = m_faults.tamper](WebReply reply) {
                 tamper(reply);

@@ -223,7 +223,7 @@ void loseReply(World& world, const QString& script)
 
 void takeFrom(QStringList& happened, const QString& expected)
 {
-    require(happened.filter(expected).size() > 0, "there was only: " + happened.join(", "));
+    require(!happened.filter(expected).isEmpty(), "there was only: " + happened.join(", "));
     happened.clear();
 }
 

@@ -12,15 +12,16 @@ namespace {
 
 using journey::playStep;
 
+constexpr auto becomeRich = "include " KINETRA_STEPS_DIR "/rich-hero.steps";
+
 /// Ada and Bob have accounts on the one server, and rich heroes.
 void settlePlayers(journey::World& world)
 {
     for (const QString name : {"ada", "bob"}) {
-        for (const QString& step :
-             QStringList{"player " + name, "start", "tap OpenCreateAccount", "type Username " + name,
-                         "type Password1 " + name, "type Password2 " + name, "tap CreateAccountButton",
-                         "tap OpenLogin", "tap LoginButtonPressed", "tap LoadData", "scene 7", "quit",
-                         "include " KINETRA_STEPS_DIR "/rich-hero.steps"})
+        for (const QString& step : QStringList{
+                 "player " + name, "start", "tap OpenCreateAccount", "type Username " + name,
+                 "type Password1 " + name, "type Password2 " + name, "tap CreateAccountButton",
+                 "tap OpenLogin", "tap LoginButtonPressed", "tap LoadData", "scene 7", "quit", becomeRich})
             playStep(world, step);
     }
 }
@@ -36,14 +37,14 @@ void restart(journey::World& world, Random& random)
     } else {
         world.startServer();
         if (oneIn(2, random))
-            playStep(world, "include " KINETRA_STEPS_DIR "/rich-hero.steps");
+            playStep(world, becomeRich);
     }
     world.launch(oneIn(2, random) ? SceneId::LoginScene : SceneId::HomeScene);
 }
 
 void disturb(journey::World& world, Random& random)
 {
-    constexpr std::array<qint64, 8> hours{1, 3, 9, 24, 24, 60, -30, 24 * 70};
+    constexpr std::array<qint64, 8> hours{1, 3, 9, 24, 24, 60, -30, 1680};
     switch (random.between(0, 5)) {
     case 0: return world.clock.set(world.clock.now().addSecs(anyOf(hours, random) * 3600));
     case 1: return world.game().director().loseFocus();
@@ -115,7 +116,7 @@ void mutateReplies(int count, Random& random)
         while (mutated < count) {
             if (!world.isRunning() || oneIn(30, random)) {
                 world.switchPlayer(oneIn(2, random) ? "ada" : "bob");
-                playStep(world, "include " KINETRA_STEPS_DIR "/rich-hero.steps");
+                playStep(world, becomeRich);
                 playStep(world, R"(record {"LoggedIn": false, "LastDayShopUpdated": ""})");
                 playStep(world, world.dataDir().endsWith("ada") ? R"(record {"playerID": "1"})"
                                                                 : R"(record {"playerID": "2"})");

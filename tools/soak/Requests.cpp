@@ -122,7 +122,7 @@ private:
 
 int statusOf(const QByteArray& reply)
 {
-    return reply.mid(qstrlen("HTTP/1.1 "), 3).toInt();
+    return reply.split(' ').value(1).toInt();
 }
 
 } // namespace
