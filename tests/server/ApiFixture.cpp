@@ -26,6 +26,14 @@ QByteArray json(QString text)
     return text.replace('\'', '"').toUtf8();
 }
 
+QByteArray request(const Client& client, const char* method, const QString& script, const QString& body)
+{
+    const QByteArray content = json(body);
+    return method + (" /kinetra/" + script.toUtf8()) + " HTTP/1.1\r\nConnection: close" +
+           "\r\nAuthorization: Bearer " + client.token + "\r\nCookie: other=1; " + client.cookie +
+           "\r\nContent-length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content;
+}
+
 Answer readAnswer(QTcpSocket& socket)
 {
     while (socket.waitForReadyRead()) {
@@ -63,17 +71,22 @@ void ApiTest::restart()
     server.reset();
     auto started = Server::start(options);
     if (!started)
-        throw std::runtime_error(started.error().toStdString());
+        throw std::runtime_error(started.error().message.toStdString());
     server = std::move(*started);
     port = server->port();
+}
+
+bool ApiTest::connect(QTcpSocket& socket, const Client& client) const
+{
+    socket.bind(QHostAddress(client.address));
+    socket.connectToHost(QHostAddress::LocalHost, client.port ? client.port : port);
+    return socket.waitForConnected();
 }
 
 Answer ApiTest::sendRaw(const QByteArray& bytes, const Client& client) const
 {
     QTcpSocket socket;
-    socket.bind(QHostAddress(client.address));
-    socket.connectToHost(QHostAddress::LocalHost, client.port ? client.port : port);
-    if (!socket.waitForConnected())
+    if (!connect(socket, client))
         return {};
     socket.write(bytes);
     return readAnswer(socket);
@@ -82,11 +95,7 @@ Answer ApiTest::sendRaw(const QByteArray& bytes, const Client& client) const
 Answer ApiTest::send(const Client& client, const char* method, const QString& script,
                      const QString& body) const
 {
-    const QByteArray content = json(body);
-    return sendRaw(method + (" /kinetra/" + script.toUtf8()) + " HTTP/1.1\r\nConnection: close" +
-                       "\r\nAuthorization: Bearer " + client.token + "\r\nCookie: other=1; " + client.cookie +
-                       "\r\nContent-length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content,
-                   client);
+    return sendRaw(request(client, method, script, body), client);
 }
 
 Answer ApiTest::list(const Client& client, const QString& script) const
