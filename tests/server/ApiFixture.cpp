@@ -5,9 +5,27 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QUrl>
 #include <QUuid>
 
 namespace kinetra::server {
+namespace {
+
+QString postgresAddress()
+{
+    return qEnvironmentVariable("KINETRA_TEST_POSTGRES");
+}
+
+/// Runs a statement that PostgreSQL allows in no transaction.
+void administer(const QString& statement)
+{
+    Store store(postgresAddress());
+    Database database(store);
+    database.read([] {});
+    database.command(statement);
+}
+
+} // namespace
 
 QString Answer::column(const char* key, const char* listKey) const
 {
@@ -50,11 +68,12 @@ ApiTest::ApiTest()
     options.now = [this] { return QDateTime::fromSecsSinceEpoch(m_now); };
     options.database = folder.filePath("data/server.sqlite");
 
-    if (const QString postgres = qEnvironmentVariable("KINETRA_TEST_POSTGRES"); !postgres.isEmpty()) {
-        m_schema = "test_" + QUuid::createUuid().toString(QUuid::Id128);
-        options.database =
-            postgres + (postgres.contains('?') ? '&' : '?') + "options=-csearch_path%3D" + m_schema;
-        sql("CREATE SCHEMA " + m_schema);
+    // The writers of one database take turns, so tests that shared one would hold each other up.
+    if (QUrl address(postgresAddress()); !address.isEmpty()) {
+        m_postgresName = "test_" + QUuid::createUuid().toString(QUuid::Id128);
+        administer("CREATE DATABASE " + m_postgresName);
+        address.setPath('/' + m_postgresName);
+        options.database = address.toString();
     }
     restart();
 }
@@ -62,8 +81,8 @@ ApiTest::ApiTest()
 ApiTest::~ApiTest()
 {
     server.reset();
-    if (!m_schema.isEmpty())
-        sql("DROP SCHEMA " + m_schema + " CASCADE");
+    if (!m_postgresName.isEmpty())
+        administer("DROP DATABASE " + m_postgresName + " WITH (FORCE)");
 }
 
 void ApiTest::restart()

@@ -43,7 +43,7 @@ QByteArray request(const Client& client, const char* method, const QString& scri
 Answer readAnswer(QTcpSocket& socket);
 
 /// A server with an empty database and a clock that stands still, reached over real HTTP. The database is
-/// SQLite, unless KINETRA_TEST_POSTGRES holds the address of a PostgreSQL to make a schema in.
+/// SQLite, unless KINETRA_TEST_POSTGRES holds the address of a PostgreSQL to make one in.
 class ApiTest : public testing::Test {
 protected:
     ApiTest();
@@ -80,7 +80,7 @@ protected:
     std::unique_ptr<Server> server;
 
 private:
-    QString m_schema;
+    QString m_postgresName;
     std::atomic<qint64> m_now = QDateTime::fromString("2026-03-02T08:00:00Z", Qt::ISODate).toSecsSinceEpoch();
 };
 

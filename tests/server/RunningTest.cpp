@@ -209,17 +209,14 @@ TEST_F(Running, AFrozenPostgresHoldsUpNeitherTheWorkersNorTheEnd)
 {
     if (!Store(options.database).isPostgres())
         GTEST_SKIP() << "It needs PostgreSQL.";
-    const QString name = QString("frozen_%1").arg(QCoreApplication::applicationPid());
-    options.database += "&application_name=" + name;
     options.workTime = 3s;
     restart();
     const Client ada = join("ada");
     ASSERT_EQ(publishLevel(ada, 2), 200);
     ASSERT_EQ(list(ada, "friends.php").status, 200);
 
-    const QStringList backends = sql("SELECT pid FROM pg_stat_activity WHERE pid <> pg_backend_pid()"
-                                     " AND application_name = '" +
-                                     name + "'");
+    const QStringList backends = sql("SELECT pid FROM pg_stat_activity"
+                                     " WHERE datname = current_database() AND pid <> pg_backend_pid()");
     const auto signalAll = [&backends](int signal) {
         for (const QString& backend : backends)
             kill(backend.toInt(), signal);
