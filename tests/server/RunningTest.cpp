@@ -155,10 +155,14 @@ TEST_F(Running, ConnectionsThatResetAtOnceDoNotEndIt)
     const sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
     const linger reset{.l_onoff = 1, .l_linger = 0};
-    for (int count = 0; count < 30'000; ++count) {
+    for (int count = 0; count < 20'000; ++count) {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
         const int outcome = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        // The fatal moment lasts a microsecond, somewhere in the server's accepting.
+        const auto moment = std::chrono::steady_clock::now() + 1us * (count % 100);
+        while (std::chrono::steady_clock::now() < moment) {
+        }
         ::close(socket);
         ASSERT_EQ(outcome, 0) << "after " << count;
     }
