@@ -90,7 +90,7 @@ void Director::createView(const QUrl& file)
     QVariantMap properties = m_scene->exposed();
     properties["parent"] = QVariant::fromValue(m_stage);
 
-    m_view = createFromQml(m_engine, file, properties);
+    m_view = createFromQml(m_files.try_emplace(file, &m_engine, file).first->second, properties);
 }
 
 } // namespace kinetra

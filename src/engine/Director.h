@@ -2,9 +2,11 @@
 
 #include "engine/Scene.h"
 
+#include <QQmlComponent>
 #include <QUrl>
 
-class QQmlEngine;
+#include <map>
+
 class QQuickItem;
 
 namespace kinetra {
@@ -57,6 +59,8 @@ private:
     const Platform& m_platform;
     SceneTable m_scenes;
     QQmlEngine& m_engine;
+    /// Kept, or Qt would drop the types of the scenes that are not showing, and load them again and again.
+    std::map<QUrl, QQmlComponent> m_files;
     QQuickItem* m_stage = nullptr;
 
     int m_sceneNumber = -1;
