@@ -36,6 +36,7 @@ public:
 
     void startServer();
     void stopServer();
+    const server::Options& serverOptions() const { return m_serverOptions; }
 
     void launch(int scene);
     /// Closes the game as its window's button would, if it is running.
