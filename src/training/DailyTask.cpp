@@ -24,10 +24,10 @@ Row taskRow(const LevelData& record, int slot)
 {
     const Task task = taskOf(record, slot);
     // Ending the day clears the counts, and the card would then look as if nothing had been done.
-    const bool reached = record.DailyTaskCompleted || task.isDone();
+    const bool reached = record.DailyTaskCompleted || (task.target > 0 && task.isDone());
     return {{"name", task.name.isEmpty() ? "No exercise chosen" : task.name},
             {"counter", record.DailyTaskCompleted ? "Done" : '[' + outOf(task.count, task.target) + ']'},
-            {"progress", reached ? 1 : progress(task.count, task.target)},
+            {"progress", reached ? 1 : progress(task.count, std::max(task.target, 1))},
             {"reached", reached},
             {"amount", task.step},
             {"picture",

@@ -134,6 +134,7 @@ TEST_F(Realm, LeftAloneItCountsAllNineSetsAndUploadsOnce)
 TEST_F(Realm, TheTallyOnlyShowsWhatIsPaidAndSentAlready)
 {
     record.playerID = "7";
+    record.Strength = 1000;
     while (!realm.finish.FinishedPopUp)
         pass(20ms);
     const LevelData paid = record;

@@ -10,7 +10,7 @@ Rectangle {
     parent: Layers.host
     z: 1000
     width: Theme.width
-    height: 18
+    height: 16
     visible: reason !== ""
     color: Theme.health
     Accessible.role: Accessible.AlertMessage
@@ -20,7 +20,7 @@ Rectangle {
         id: warning
         anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
         text: `Not saved: ${strip.reason}. Keep the game open.`
-        size: 13
+        size: 12
         color: Theme.ink
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
