@@ -74,10 +74,13 @@ void Director::enter(int sceneNumber)
         entry = m_scene ? std::ranges::find(m_scenes, m_sceneNumber, &SceneEntry::number) : m_scenes.begin();
     }
 
-    if (m_scene)
+    auto next = std::make_unique<Scene>(m_platform);
+    if (m_scene) {
         m_scene->stop();
+        next->follow(*m_scene);
+    }
     m_view.reset();
-    m_scene = std::make_unique<Scene>(m_platform);
+    m_scene = std::move(next);
     m_sceneNumber = entry->number;
     entry->wire(*m_scene);
     m_scene->start();

@@ -44,6 +44,9 @@ public:
 
     void advance(GameTime elapsed);
     void loseFocus();
+    void gainFocus() { m_scene->gainFocus(); }
+    /// Tells the scene that the game is about to end, so that it settles and saves.
+    void quit() { m_scene->quit(); }
 
     Scene& scene() { return *m_scene; }
     int sceneNumber() const { return m_sceneNumber; }

@@ -47,7 +47,7 @@ void disturb(journey::World& world, Random& random)
     constexpr std::array<qint64, 8> hours{1, 3, 9, 24, 24, 60, -30, 1680};
     switch (random.between(0, 5)) {
     case 0: return world.clock.set(world.clock.now().addSecs(anyOf(hours, random) * 3600));
-    case 1: return world.game().director().loseFocus();
+    case 1: world.game().director().loseFocus(); return world.game().director().gainFocus();
     case 2: return world.stopServer();
     case 3: return world.pass(70s);
     default: return world.startServer();

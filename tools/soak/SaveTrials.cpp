@@ -37,7 +37,7 @@ void runBriefly(const SceneEntry& entry, const Platform& platform)
     scene.start();
     for (int frame = 0; frame < 4; ++frame)
         scene.advance(700ms);
-    scene.loseFocus();
+    scene.quit();
 }
 
 [[noreturn]] void saveUntilKilled(const SaveFile& file, std::span<const LevelData> records, rlim_t diskSpace)
@@ -47,7 +47,7 @@ void runBriefly(const SceneEntry& entry, const Platform& platform)
     setrlimit(RLIMIT_FSIZE, &limit);
     while (true) {
         for (const LevelData& record : records)
-            file.save(record, {});
+            std::ignore = file.save(record, {});
     }
 }
 
@@ -87,7 +87,7 @@ void killWhileSaving(int count, Random& random)
     const SaveFile file(folder.path());
     std::array<LevelData, 2> records;
     records[1].ItemsIDs.fill(17, 5000);
-    require(file.save(records[0], {}), "the first save failed");
+    require(bool(file.save(records[0], {})), "the first save failed");
 
     for (int attempt = 0; attempt < count; ++attempt) {
         const rlim_t diskSpace = oneIn(4, random) ? random.between(0, 30'000) : RLIM_INFINITY;
