@@ -2,6 +2,7 @@
 
 #include "engine/Qml.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -80,6 +81,8 @@ void Director::enter(int sceneNumber)
         next->follow(*m_scene);
     }
     m_view.reset();
+    // Behind the overlay nobody sees the pause, and the scripts' heap stays the size of one scene.
+    m_engine.collectGarbage();
     m_scene = std::move(next);
     m_sceneNumber = entry->number;
     entry->wire(*m_scene);

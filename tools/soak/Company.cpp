@@ -51,7 +51,8 @@ void startRace(Caller& from, Caller& leader, int minutes)
 {
     challenge(from, leader, minutes);
     const QString race = firstId(leader, "challengereqs.php");
-    insist(leader, "PATCH challengereqs.php", QString(R"({"challenge_id":%1,"status":"Accepted"})").arg(race));
+    insist(leader, "PATCH challengereqs.php",
+           QString(R"({"challenge_id":%1,"status":"Accepted"})").arg(race));
     insist(leader, "PATCH challenge_update.php",
            QString(R"({"challenge_id":%1,"addressee_count":5,"requester_count":""})").arg(race));
 }

@@ -35,11 +35,14 @@ const SoundRequest soundRequests[] = {
     {Bob, {"GET friendreqs.php?current_user_id=$bob"}},
     {Bob, {"PATCH friendreqs.php", R"({"req_id":"$request","status":"Accepted"})"}},
     {Ada, {"GET friends.php?current_user_id=$ada"}},
-    {Ada, {"POST challengereqs.php",
-     R"({"current_user_id":"$ada","requested_user_id":"$bob","amount":"100","type_id":"3","duration":"2"})"}},
+    {Ada,
+     {"POST challengereqs.php",
+      R"({"current_user_id":"$ada","requested_user_id":"$bob","amount":"100","type_id":"3","duration":"2"})"}},
     {Bob, {"GET challengereqs.php?current_user_id=$bob"}},
     {Bob, {"PATCH challengereqs.php", R"({"challenge_id":"$race","status":"Accepted"})"}},
-    {Ada, {"PATCH challenge_update.php", R"({"challenge_id":"$race","addressee_count":"","requester_count":"20"})"}},
+    {Ada,
+     {"PATCH challenge_update.php",
+      R"({"challenge_id":"$race","addressee_count":"","requester_count":"20"})"}},
     {Ada, {"GET challenge_reqs.php?current_user_id=$ada"}},
     {Ada, {"PUT user-update.php", R"({"ID":"$ada","Level":"12","Gems":"40"})"}},
     {Ada, {"POST event_logs.php", R"({"event_id":2932,"current_user_id":$ada,"rating":2720,"kills":4})"}},
@@ -51,9 +54,12 @@ const SoundRequest soundRequests[] = {
     {Ada, {"GET event_logs.php?event_id=2932"}},
     {Ada, {"GET challenge_reqs.php?challenge_id=$race"}},
     {Ada, {"GET challenge_ended.php?current_user_id=$ada"}},
-    {Ada, {"PATCH challenge_reqs.php", R"({"challenge_id":"$race","requester_seen":"1","addressee_seen":""})"}},
-    {Bob, {"POST user-delete.php", R"({"current_user_id":"$bob","username":"Bob$round","password":"secret"})"}},
-    {Ada, {"POST user-delete.php", R"({"current_user_id":"$ada","username":"Ada$round","password":"secret"})"}},
+    {Ada,
+     {"PATCH challenge_reqs.php", R"({"challenge_id":"$race","requester_seen":"1","addressee_seen":""})"}},
+    {Bob,
+     {"POST user-delete.php", R"({"current_user_id":"$bob","username":"Bob$round","password":"secret"})"}},
+    {Ada,
+     {"POST user-delete.php", R"({"current_user_id":"$ada","username":"Ada$round","password":"secret"})"}},
 };
 constexpr int requestsPerRound = std::size(soundRequests);
 
@@ -134,7 +140,8 @@ void mutateRequests(int count, Random& random)
         // A copy, so that a mutated login leaves the cookies as they are.
         Caller sender = siege.callers[oneIn(8, random) ? random.between(Ada, Nobody) : speaker];
         const bool garbled = oneIn(8, random);
-        const QByteArray bytes = garbled ? mutateBytes(sender.bytesOf(sound), random) : sender.bytesOf(mutated);
+        const QByteArray bytes =
+            garbled ? mutateBytes(sender.bytesOf(sound), random) : sender.bytesOf(mutated);
 
         const QStringList before = siege.contents();
         const int status = sender.sendBytes(bytes, garbled ? 200ms : 20s).status;
@@ -144,7 +151,8 @@ void mutateRequests(int count, Random& random)
             accepted.count(endpointOf(sound));
 
         // The sound request moves the data on, and comes after whatever a garbled one may still be doing.
-        require(siege.callers[speaker].send(sound).status != 0, "the server stopped answering after: " + bytes);
+        require(siege.callers[speaker].send(sound).status != 0,
+                "the server stopped answering after: " + bytes);
     }
 
     // Only a mutated request that gets through has been to the bottom of its endpoint.

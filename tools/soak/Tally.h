@@ -17,4 +17,9 @@ private:
     QMap<QString, int> m_counts;
 };
 
+inline QString sceneAim(int scene)
+{
+    return QString("scene %1").arg(scene);
+}
+
 } // namespace kinetra::soak
