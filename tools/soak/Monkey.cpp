@@ -18,9 +18,10 @@ constexpr GameTime longestSet = 70s;
 constexpr int longestStay = 1000;
 constexpr int trailLength = 25;
 
-bool leadsOut(const QQuickItem& control)
+bool endsTheStay(const QQuickItem& control)
 {
-    return control.objectName().startsWith("Sceneloader") || control.objectName() == "OpenLeave";
+    const QString name = control.objectName();
+    return name.startsWith("Sceneloader") || name == "OpenLeave" || name == "RemoveFriend";
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void Monkey::press()
     }
 
     followScene();
-    m_lingering = leadsOut(*control) ? 0 : std::max(m_lingering - 1, 0);
+    m_lingering = endsTheStay(*control) ? 0 : std::max(m_lingering - 1, 0);
     ++m_timesPressed[keyOf(*control)];
     m_trail << QString("%1:%2").arg(m_scene).arg(control->objectName());
     m_trail = m_trail.last(std::min<qsizetype>(m_trail.size(), trailLength));
@@ -66,7 +67,7 @@ QQuickItem* Monkey::choose(bool mayLeave)
 
     QList<QQuickItem*> controls = screen.pressableControls();
     if (!mayLeave)
-        controls.removeIf([](QQuickItem* control) { return leadsOut(*control); });
+        controls.removeIf([](QQuickItem* control) { return endsTheStay(*control); });
     if (controls.isEmpty())
         return nullptr;
     if (oneIn(2, m_random))

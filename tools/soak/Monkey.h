@@ -16,8 +16,8 @@ public:
     /// Fails if nothing can be pressed for a long time, or if a scene is never left.
     void press();
 
-    /// For so many presses it takes its time, and leaves the scene only if there is nothing else to do. Left
-    /// to itself it would never sit through an event or a race.
+    /// For so many presses it takes its time, and leaves the scene or a friend only if there is nothing else
+    /// to do. Left to itself it would never sit through an event or a race.
     void linger(int presses) { m_lingering = presses; }
     bool isLingering() const { return m_lingering > 0; }
 

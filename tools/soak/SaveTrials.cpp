@@ -77,6 +77,7 @@ void mutateSaves(int count, Random& random)
     const SceneTable scenes = sceneTable();
     journey::World world;
     Tally reached;
+    std::size_t screensShown = 0;
 
     for (int attempt = 0; attempt < count; ++attempt) {
         const QTemporaryDir folder;
@@ -101,8 +102,8 @@ void mutateSaves(int count, Random& random)
 
         reached.count(readable ? "a file that reads" : "a file set aside");
         // A screen takes far longer than the components behind it.
-        if (oneIn(readable ? 6 : 60, random)) {
-            const int scene = anyOf(scenes, random).number;
+        if (oneIn(readable ? 3 : 60, random)) {
+            const int scene = scenes[screensShown++ % scenes.size()].number;
             showBriefly(scene, bytes, world, random);
             reached.count(sceneAim(scene));
         }
