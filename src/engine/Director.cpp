@@ -78,6 +78,7 @@ void Director::enter(int sceneNumber)
         m_scene->stop();
     m_view.reset();
     m_scene = std::make_unique<Scene>(m_platform);
+    m_scene->follow(m_sceneNumber);
     m_sceneNumber = entry->number;
     entry->wire(*m_scene);
     m_scene->start();

@@ -48,6 +48,10 @@ public:
     void leaveFor(int sceneNumber);
     std::optional<int> nextScene() const { return m_nextScene; }
 
+    /// The scene that this one replaced; -1 for the first.
+    int previousScene() const { return m_previousScene; }
+    void follow(int sceneNumber) { m_previousScene = sceneNumber; }
+
     void start();
     void advance(GameTime elapsed);
     void loseFocus() { tell(&Component::focusLost); }
@@ -66,6 +70,7 @@ private:
     std::vector<Component*> m_components;
     QVariantMap m_exposed;
     std::optional<int> m_nextScene;
+    int m_previousScene = -1;
 };
 
 } // namespace kinetra

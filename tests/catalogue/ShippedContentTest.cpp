@@ -49,8 +49,10 @@ TEST(ShippedContent, NamesAndFiguresAreNotShared)
         EXPECT_FALSE(seen.contains(text)) << text.toStdString();
         seen << text;
     };
-    for (const Item& item : items())
+    for (const Item& item : items()) {
         expectNew(item.itemName);
+        expectNew("The item drawn as " + item.icon);
+    }
     for (const Enemy& enemy : content().enemies) {
         expectNew(enemy.EnemyName);
         expectNew(enemy.EnemyDescription);

@@ -99,7 +99,7 @@ TEST_F(EventOnTheMap, TheBoardFindsThePlayerAndOutlastsABadReply)
         EXPECT_EQ(web.calls.first().request.target, "/kinetra/event_logs.php?event_id=5");
         answer(body);
         EXPECT_EQ(client.Store.count(), 3);
-        EXPECT_EQ(*client.PlayerPositionText, "Your 2th Place");
+        EXPECT_EQ(*client.PlayerPositionText, "Your 2nd Place");
     }
 }
 

@@ -58,12 +58,20 @@ Panel {
         text: card.enemy.EnemySpeedDesc
         size: 13
     }
+    SectionTitle {
+        Layout.bottomMargin: -3
+        visible: loot.count > 0
+        text: "YOUR LOOT SO FAR, KEPT IF YOU WIN"
+        size: 12
+    }
     LootStrip {
+        id: loot
         model: card.fight.outcome.loot
         emptyText: "Loot is yours once the last enemy falls."
     }
     ActionButton {
         objectName: "StartDungeon"
+        leads: true
         primary: true
         picture: "crossed-swords"
         text: card.enemy.isFirst ? "FIGHT" : "CONTINUE"

@@ -64,12 +64,14 @@ ScenePage {
         }
         ActionButton {
             objectName: "LoadData"
+            leads: primary
             primary: page.start.NewSave
             text: primary ? "CONTINUE" : "Continue"
             onClicked: page.start.LoadData()
         }
         ActionButton {
             objectName: "NewData"
+            leads: primary
             primary: !page.start.NewSave
             text: primary ? "NEW GAME" : "New game"
             onClicked: page.start.NewData()
@@ -97,6 +99,7 @@ ScenePage {
         ButtonRow {
             ActionButton {
                 objectName: "CloseNewData"
+                leads: true
                 implicitHeight: 56
                 text: "Cancel"
                 onClicked: page.start.CloseNewData()
