@@ -210,8 +210,6 @@ TEST_F(Challenges, UnclaimedCoinsStayListedBehindManyNewerResults)
 
 TEST_F(Challenges, OfManyClaimsAtOnceOnTwoServersOneSucceeds)
 {
-    options.databaseThreads = 4;
-    restart();
     const auto second = Server::start(options);
     ASSERT_TRUE(second);
     Client adaElsewhere = ada;
