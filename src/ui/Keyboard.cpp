@@ -29,6 +29,11 @@ bool isField(const QQuickItem& item)
     return item.inherits("QQuickTextInput");
 }
 
+bool leads(const QQuickItem& control)
+{
+    return control.property("leads").toBool();
+}
+
 /// One direction of a view.
 class ScrollAxis {
 public:
@@ -189,10 +194,11 @@ void Keyboard::settle()
 {
     if (!layer())
         return;
-    QPointer<QQuickItem>& control = m_places.back().control;
-    if (QQuickItem* focused = layer()->window()->activeFocusItem(); isUsableIn(*layer(), focused)) {
+    auto& [top, control, led] = m_places.back();
+    if (QQuickItem* focused = top->window()->activeFocusItem(); isUsableIn(*top, focused)) {
         control = focused;
-    } else if (m_inUse && isUsableIn(*layer(), control)) {
+    } else if (m_inUse && isUsableIn(*top, control) && (!led || leads(*control))) {
+        // Back from a popup, unless that has finished what the control was there for.
         focus(*control);
     } else {
         // Qt would give the focus back to it unseen, once it can be used again.
@@ -225,6 +231,7 @@ QQuickItem* Keyboard::openingControl() const
 void Keyboard::focus(QQuickItem& control)
 {
     m_places.back().control = &control;
+    m_places.back().led = leads(control);
     control.forceActiveFocus(m_inUse ? Qt::TabFocusReason : Qt::OtherFocusReason);
     // Qt keeps the old reason for a control that had the focus already, and its ring would not show.
     if (m_inUse && !isField(control))

@@ -36,6 +36,8 @@ private:
     struct Place {
         QPointer<QQuickItem> layer;
         QPointer<QQuickItem> control;
+        /// Whether the control led when it got the focus.
+        bool led = false;
     };
 
     bool press(const QKeyEvent& key);

@@ -13,33 +13,33 @@ constexpr int runs = 2000;
 
 void printDungeons(const Catalogue& catalogue)
 {
-    std::puts(
-        "| Dungeon | Level | Plain | Sets to win | Corrupt | Even points | All Strength | Two ranks early |"
-        " The same, helped |\n"
-        "|---|---|---|---|---|---|---|---|---|");
+    std::puts("| Dungeon | Level | Plain | Sets to win | Corrupt | Corrupt, helped | Even, helped "
+              "| All Strength, helped | Two ranks early | Early, helped |\n"
+              "|---|---|---|---|---|---|---|---|---|---|");
     for (const Dungeon& dungeon : shippedDungeons()) {
         // The four dungeons of a rank differ only in their exercises and loot.
         if (dungeon.name.contains(" - ") && !dungeon.name.endsWith("Legs"))
             continue;
 
-        const auto printHelped = [&](int level, Build build, Runs kind) {
-            const LevelData hero = withHelp(typicalHero(level, catalogue, build), catalogue);
+        const auto printWins = [&](const LevelData& hero, Runs kind = Runs::Plain) {
             std::printf(" %.0f %% |", play(dungeon, hero, catalogue, runs, kind).winRate() * 100);
         };
         const int level = intendedLevel(dungeon);
-        const Tally plain = play(dungeon, typicalHero(level, catalogue), catalogue, runs);
+        const LevelData hero = typicalHero(level, catalogue);
+        const Tally plain = play(dungeon, hero, catalogue, runs);
         std::printf("| %s | %d | %.0f %% | %.1f |", qUtf8Printable(dungeon.name.section(" - ", 0, 0)), level,
                     plain.winRate() * 100, plain.perWin(plain.sets));
-        printHelped(level, Build::HalfStrength, Runs::Corrupt);
+        printWins(hero, Runs::Corrupt);
+        printWins(withHelp(hero, catalogue), Runs::Corrupt);
         if (level == 1) {
             std::puts(" | | | |");
             continue;
         }
-        printHelped(level, Build::Even, Runs::Plain);
-        printHelped(level, Build::AllStrength, Runs::Plain);
+        for (const Build build : {Build::Even, Build::AllStrength})
+            printWins(withHelp(typicalHero(level, catalogue, build), catalogue));
         const LevelData early = typicalHero(twoRanksEarlier(level), catalogue);
-        std::printf(" %.0f %% |", play(dungeon, early, catalogue, runs).winRate() * 100);
-        printHelped(twoRanksEarlier(level), Build::HalfStrength, Runs::Plain);
+        printWins(early);
+        printWins(withHelp(early, catalogue));
         std::puts("");
     }
 }

@@ -31,6 +31,7 @@ ColumnLayout {
                 implicitHeight: controls.running ? 104 : 170
                 leads: index === 0
                 padding: 6
+                bottomPadding: controls.running ? 6 : 12
                 text: `${repsText} ${nameText}`
                 onClicked: controls.fight.SelectMove(index + 1)
 
@@ -45,14 +46,15 @@ ColumnLayout {
 
                     Heading {
                         Layout.fillWidth: true
-                        Layout.fillHeight: !controls.running
+                        Layout.fillHeight: true
                         text: choice.repsText
                         size: controls.running ? 32 : 52
                         color: choice.ink
                         horizontalAlignment: Text.AlignHCenter
                     }
                     Paragraph {
-                        Layout.fillHeight: true
+                        // Of one height for every name, so that the three counts stand in a line.
+                        Layout.preferredHeight: controls.running ? 34 : 56
                         text: choice.nameText
                         size: controls.running ? 14 : 16
                         lineHeight: 0.92
