@@ -149,8 +149,10 @@ TEST(ShippedContent, ALaterTitleOfAMilestoneBeatsTheEarlier)
         for (const int id : row) {
             const Title* title = content().titleDatabase.GetItemReference(id);
             ASSERT_TRUE(title) << id;
-            EXPECT_TRUE(!earlier ||
-                        (title->TitleType == earlier->TitleType && title->TitleBuff > earlier->TitleBuff))
+            // The stamina titles hold a factor on a cost.
+            const float better = title->TitleType == "SpecialStamina" ? -1 : 1;
+            EXPECT_TRUE(!earlier || (title->TitleType == earlier->TitleType &&
+                                     title->TitleBuff * better > earlier->TitleBuff * better))
                 << id;
             types << title->TitleType;
             earlier = title;

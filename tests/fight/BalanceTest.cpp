@@ -17,7 +17,7 @@ LevelData helpedAt(int level, Build build)
 
 Tally playAs(const LevelData& hero, const Dungeon& dungeon, Runs kind = Runs::Plain)
 {
-    return play(dungeon, hero, shippedCatalogue(), 300, kind);
+    return play(dungeon, hero, shippedCatalogue(), 1000, kind);
 }
 
 TEST(Balance, EveryDungeonCanBeWon)

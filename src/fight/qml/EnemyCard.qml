@@ -40,23 +40,20 @@ Panel {
     ButtonRow {
         spacing: 6
 
-        FactRow {
+        Fact {
             picture: "broadsword"
             text: card.enemy.EnemyDamageDesc
-            size: 13
         }
-        FactRow {
+        Fact {
             picture: "hearts"
             tint: Theme.health
             text: card.enemy.EnemyHealthDesc
-            size: 13
         }
     }
-    FactRow {
+    Fact {
         picture: "sprint"
         tint: Theme.stamina
         text: card.enemy.EnemySpeedDesc
-        size: 13
     }
     SectionTitle {
         Layout.bottomMargin: -3
@@ -76,5 +73,10 @@ Panel {
         picture: "crossed-swords"
         text: card.enemy.isFirst ? "FIGHT" : "CONTINUE"
         onClicked: card.fight.StartDungeon()
+    }
+
+    component Fact: FactRow {
+        implicitHeight: 30
+        size: 13
     }
 }

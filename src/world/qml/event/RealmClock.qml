@@ -36,7 +36,6 @@ ColumnLayout {
             width: parent.width
             text: clock.realm.clockFace
             size: clock.compact ? 96 : 168
-            renderTypeQuality: Text.VeryHighRenderTypeQuality
             color: clock.tint
             horizontalAlignment: Text.AlignHCenter
         }
