@@ -254,7 +254,7 @@ void Keyboard::tab(bool forwards)
     Items stops = gathered(*layer(), [](const QQuickItem& item) { return isControl(item) || isView(item); });
     if (!forwards)
         std::ranges::reverse(stops);
-    std::ranges::rotate(stops, stops.begin() + (stops.indexOf(view ? view : from.data()) + 1));
+    std::rotate(stops.begin(), stops.begin() + (stops.indexOf(view ? view : from.data()) + 1), stops.end());
     std::ranges::stable_partition(
         stops, [view](const QQuickItem* stop) { return !view || !view->isAncestorOf(stop); });
     if (const auto next =
