@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,13 +49,21 @@ public:
     void leaveFor(int sceneNumber);
     std::optional<int> nextScene() const { return m_nextScene; }
 
-    /// The scene that this one replaced; -1 for the first.
-    int previousScene() const { return m_previousScene; }
-    void follow(int sceneNumber) { m_previousScene = sceneNumber; }
+    /// Inherits the focus and the `handover` from the scene that this one replaces.
+    void follow(Scene& previous);
+    /// What one component leaves, when it stops, for its like in the next scene.
+    std::any handover;
+    /// The number of the scene that this one replaced; -1 for the first.
+    int previousScene = -1;
+
+    bool hasFocus() const { return m_hasFocus; }
 
     void start();
+    void startAgain();
     void advance(GameTime elapsed);
-    void loseFocus() { tell(&Component::focusLost); }
+    void loseFocus();
+    void gainFocus() { m_hasFocus = true; }
+    void quit();
     void pressPointer() { tell(&Component::pointerPressed); }
     void stop() { tell(&Component::stop); }
 
@@ -70,7 +79,7 @@ private:
     std::vector<Component*> m_components;
     QVariantMap m_exposed;
     std::optional<int> m_nextScene;
-    int m_previousScene = -1;
+    bool m_hasFocus = true;
 };
 
 } // namespace kinetra

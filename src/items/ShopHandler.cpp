@@ -35,6 +35,12 @@ void ShopHandler::frame()
         DisplayDailyItems();
 }
 
+void ShopHandler::restock()
+{
+    closeItemDescription();
+    StartProcess();
+}
+
 Routine ShopHandler::StartProcess()
 {
     co_await GetShopItems();

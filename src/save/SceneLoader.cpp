@@ -9,11 +9,13 @@ SceneLoader::SceneLoader(SaveData& gameData) : Component(gameData.scene()), m_ga
 
 int SceneLoader::previousScene() const
 {
-    return scene().previousScene();
+    return scene().previousScene;
 }
 
 void SceneLoader::Sceneloader(int SceneIndex)
 {
+    if (!doorkeeper())
+        return;
     m_gameData.SaveToJson();
     scene().leaveFor(SceneIndex);
 }

@@ -16,6 +16,9 @@ class SceneLoader : public Component {
 public:
     explicit SceneLoader(SaveData& gameData);
 
+    /// Asked before any door or panel of the scene opens. It may first do what is overdue, and may refuse.
+    std::function<bool()> doorkeeper = [] { return true; };
+
     int previousScene() const;
 
     /// Saves the record and asks for the scene, which is a `SceneId`.

@@ -45,6 +45,8 @@ Routine MilestonesController::watchForClaims()
 
 void MilestonesController::OpenMilestones()
 {
+    if (!mayOpen())
+        return;
     recountMilestones(record());
     DrawMilestones();
     openingRow = firstClaimable(record()).value_or(0);

@@ -255,8 +255,8 @@ void Keyboard::tab(bool forwards)
     if (!forwards)
         std::ranges::reverse(stops);
     std::rotate(stops.begin(), stops.begin() + (stops.indexOf(view ? view : from.data()) + 1), stops.end());
-    std::ranges::stable_partition(
-        stops, [view](const QQuickItem* stop) { return !view || !view->isAncestorOf(stop); });
+    std::stable_partition(stops.begin(), stops.end(),
+                          [view](const QQuickItem* stop) { return !view || !view->isAncestorOf(stop); });
     if (const auto next =
             std::ranges::find_if(stops, [](const QQuickItem* stop) { return isControl(*stop); });
         next != stops.end())
@@ -279,10 +279,15 @@ bool Keyboard::scroll(int key)
     const bool heldFocus = control && (*view)->isAncestorOf(control);
     const bool back =
         key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_PageUp || key == Qt::Key_Home;
-    const double distance = key == Qt::Key_Home || key == Qt::Key_End          ? axis.room()
-                            : key == Qt::Key_PageUp || key == Qt::Key_PageDown ? axis.page() * pageShare
-                                                                               : arrowStep;
-    axis.move(back ? -distance : distance);
+    const double direction = back ? -1 : 1;
+    if (key == Qt::Key_Home || key == Qt::Key_End) {
+        // A list only estimates its length until it has made the rows at that end.
+        axis.move(direction * axis.room());
+        axis.move(direction * axis.room());
+    } else {
+        axis.move(direction *
+                  (key == Qt::Key_PageUp || key == Qt::Key_PageDown ? axis.page() * pageShare : arrowStep));
+    }
     if (!heldFocus)
         return true;
 

@@ -52,6 +52,16 @@ void EventHandler::frame()
     clockFace = QString::asprintf("%d:%02d", TimeLeft / 60, TimeLeft % 60);
 }
 
+void EventHandler::closing()
+{
+    // With no set left to do, only waiting stands between the player and the tally.
+    const bool fallen = !EventLive || record().currentHealth <= 0;
+    if (!m_run || !(fallen || (RestBox && CurrentSet == eventSets)))
+        return;
+    ConfirmRepsButton();
+    endVisit();
+}
+
 Routine EventHandler::GameLoop()
 {
     EventLive = true;

@@ -70,7 +70,7 @@ Item {
                 objectName: "Finish"
                 leads: primary
                 implicitHeight: 56
-                primary: panels.quest.activeSlot < 0
+                primary: panels.quest.activeSlot < 0 && (panels.quest.planned || panels.quest.restDay)
                 text: "FINISH"
                 onClicked: panels.quest.Finish()
             }
@@ -146,6 +146,11 @@ Item {
         delay: 200
         closeAfter: 2000
         text: "Reach all four targets first"
+    }
+    Notice {
+        cue: panels.quest.planMissing
+        closeAfter: 2500
+        text: "Make a plan on the home screen first. It is free."
     }
     Notice {
         cue: panels.quest.Missed1Day
