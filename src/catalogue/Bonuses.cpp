@@ -41,7 +41,7 @@ const BonusKind* findBonusKind(const QString& name)
 QString bonusLine(const QString& kind, float bonus)
 {
     const BonusKind* known = findBonusKind(kind);
-    return known ? known->label.toString() + formatted(bonus * 100) + '%' : "None";
+    return known ? known->label.toString() + formatted(percent(bonus)) + '%' : "None";
 }
 
 void AssignValues(LevelData& record, const ItemDatabase& items)

@@ -50,6 +50,12 @@ constexpr double progress(double value, double goal)
 /// A float as the player reads it in every locale: up to seven significant digits (1.5, 30, 12.6).
 QString formatted(float value);
 
+/// A share in percent, to three decimals, so that shares which add up to 10 % don't come to 9.999999.
+float percent(float share);
+
+/// "1st", "12th", "23rd"
+QString ordinal(int place);
+
 /// "340/900"
 QString outOf(int value, int maximum);
 

@@ -79,6 +79,7 @@ void Director::enter(int sceneNumber)
     if (m_scene) {
         m_scene->stop();
         next->follow(*m_scene);
+        next->previousScene = m_sceneNumber;
     }
     m_view.reset();
     // Behind the overlay nobody sees the pause, and the scripts' heap stays the size of one scene.

@@ -53,6 +53,8 @@ public:
     void follow(Scene& previous);
     /// What one component leaves, when it stops, for its like in the next scene.
     std::any handover;
+    /// The number of the scene that this one replaced; -1 for the first.
+    int previousScene = -1;
 
     bool hasFocus() const { return m_hasFocus; }
 

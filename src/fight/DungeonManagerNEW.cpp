@@ -22,6 +22,13 @@ QStringList namesOf(const SkillEffects& effects)
     return names;
 }
 
+QString counterText(const ExerciseSet& set)
+{
+    if (set.moveSelected())
+        return set.ChosenAttack + " [" + outOf(set.Count, set.RequiredCount) + ']';
+    return set.Count > 0 ? QString("%1 towards your next attack").arg(set.Count) : "No attack chosen";
+}
+
 } // namespace
 
 DungeonManagerNEW::DungeonManagerNEW(const Shell& shell, const Catalogue& catalogue,
@@ -100,7 +107,7 @@ void DungeonManagerNEW::showSet()
     ChosenChoice = set.selectedMove;
     TimeRemaining = set.moveSelected() ? QString("%1s Remaining").arg(seconds) : "Choose Attack (Scroll)";
     timeLeft = set.moveSelected() ? progress(saturated(seconds), saturated(set.TimeToComplete().count())) : 0;
-    requirementsCount = set.ChosenAttack + " [" + outOf(set.Count, set.RequiredCount) + ']';
+    requirementsCount = counterText(set);
     queued = m_run.state() == DungeonRunState::ExerciseTurn ? 0 : m_run.queued();
     readied = namesOf(m_run.effects());
 }
@@ -110,12 +117,14 @@ Routine DungeonManagerNEW::CorruptDungeonSetUp()
     const QStringList lines{"SOMETHING IS WRONG", "THIS DUNGEON IS CORRUPT",
                             "ENEMIES ARE " + formatted((m_run.CorruptionValue() - 1) * 100) +
                                 "% MORE POWERFUL"};
+    enemy.holdAlert(true);
     for (const QString& line : lines) {
         CorruptDungeonAnnouncement = line;
         co_await wait(1500ms);
         CorruptDungeonAnnouncement = QString();
         co_await wait(600ms);
     }
+    enemy.holdAlert(false);
 }
 
 } // namespace kinetra

@@ -15,6 +15,8 @@ void EnemyPanel::frame()
     const int health = std::max(encounter.EnemyCurrentHealth, 0);
     EnemyHealthText = *EnemyName + " [" + outOf(health, encounter.enemyHealth) + ']';
     EnemyHealthSlider = progress(health, encounter.enemyHealth);
+    if (encounter.isEnemyDown() || !run().isUndecided())
+        dropAlert();
 }
 
 void EnemyPanel::introduce()
@@ -38,17 +40,20 @@ void EnemyPanel::introduce()
     isFirst = run().currentEnemy() == 0;
     arrived.fire();
 
-    m_alert.cancel();
-    BossAlertScreen = false;
+    dropAlert();
     if (IsBossText)
         m_alert = BossLevelThreat();
 }
 
+void EnemyPanel::dropAlert()
+{
+    m_alert.cancel();
+    BossAlertScreen = false;
+}
+
 Routine EnemyPanel::BossLevelThreat()
 {
-    // The announcement of the corruption has the stage first.
-    if (run().isDungeonCorrupt())
-        co_await wait(5s);
+    co_await until([this] { return !m_alertHeld; });
 
     bossTextBox = QString();
     BossAlertScreen = true;

@@ -30,14 +30,19 @@ class EnemyPanel : public RunComponent {
 public:
     using RunComponent::RunComponent;
 
+    /// Keeps a boss's alert back while something else has the stage.
+    void holdAlert(bool held) { m_alertHeld = held; }
+
 protected:
     void frame() override;
 
 private:
     void introduce();
+    void dropAlert();
     Routine BossLevelThreat();
 
     int m_introduced = -1;
+    bool m_alertHeld = false;
     Routine m_alert;
 };
 

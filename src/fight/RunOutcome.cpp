@@ -51,7 +51,7 @@ void RunOutcome::showLoot()
 
 void RunOutcome::SummonBoss()
 {
-    SummonChance = formatted(run().ChanceOfSuccess()) + '%';
+    SummonChance = formatted(std::min(run().ChanceOfSuccess(), 100.0F)) + '%';
     Attempts = run().Attempts();
     SummonPopUp = true;
 }

@@ -66,11 +66,12 @@ void ChestHandler::LoadChests()
 void ChestHandler::UpdateScreen()
 {
     const int minutes = saturated(unlockElapsed(record(), now()).count());
+    const auto left = unlockTime.count() - minutes;
     unlockProgress = ChestNotification ? 1 : progress(minutes, saturated(unlockTime.count()));
     if (ChestNotification)
         ChestText = "Ready To Open!";
     else if (unlockingSlot(record()) != 0)
-        ChestText = QString("%1 Hours and %2 Minutes Remaining").arg(1 - minutes / 60).arg(60 - minutes % 60);
+        ChestText = QString("%1 Hours and %2 Minutes Remaining").arg(left / 60).arg(left % 60);
     else
         ChestText = QString();
 }

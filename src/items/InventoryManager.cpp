@@ -4,15 +4,9 @@
 #include "items/ItemRows.h"
 #include "items/rules/Equipment.h"
 #include "items/rules/Trade.h"
+#include "platform/Device.h"
 
 namespace kinetra {
-
-namespace {
-
-/// After a sale the next piece slides under the finger, where a double tap would sell it too.
-constexpr GameTime salePause = 250ms;
-
-} // namespace
 
 void InventoryManager::start()
 {
@@ -45,8 +39,8 @@ void InventoryManager::showWorn()
         return row;
     });
     AccessoriesText = QString("Atk +%1%   Def +%2%")
-                          .arg(formatted(record().StrengthEquipmentBonuss * 100),
-                               formatted(record().DefenceEquipmentBonus * 100));
+                          .arg(formatted(percent(record().StrengthEquipmentBonuss)),
+                               formatted(percent(record().DefenceEquipmentBonus)));
 }
 
 void InventoryManager::toggleFilter(Filter filter)
@@ -61,9 +55,10 @@ void InventoryManager::toggleFilter(Filter filter)
 void InventoryManager::Remove(int ID)
 {
     const Item* piece = itemDatabase().GetItemReference(ID);
-    if (!piece || gameTime() < m_nextSale || !sellPiece(record(), *piece))
+    if (!EnableRemove || !piece || gameTime() < m_nextSale || !sellPiece(record(), *piece))
         return;
-    m_nextSale = gameTime() + salePause;
+    // The next piece slides under the finger, where a double tap would sell it too.
+    m_nextSale = gameTime() + platform().device.doubleClickInterval();
     ListItems();
 }
 

@@ -25,6 +25,8 @@ void ShopChests::start()
 void ShopChests::frame()
 {
     dailyUnlocked = record().DailyChestAdWatched;
+    goldenAffordable = record().Gems >= goldenChest.price;
+    woodenAffordable = record().Gems >= woodenChest.price;
     DailyChestText = dailyUnlocked ? "Click To Open" : outOf(record().DailyChestsLeft, dailyChests);
 }
 

@@ -11,6 +11,8 @@ class ShopChests : public ItemsController {
     KINETRA_SHOWN(QVariantMap, golden)
     KINETRA_SHOWN(QVariantMap, wooden)
     KINETRA_SHOWN(QVariantMap, daily)
+    KINETRA_SHOWN(bool, goldenAffordable)
+    KINETRA_SHOWN(bool, woodenAffordable)
     KINETRA_SHOWN(bool, goldenChestInfo)
     KINETRA_SHOWN(bool, woodenChestInfo)
     KINETRA_SHOWN(bool, dailyUnlocked)

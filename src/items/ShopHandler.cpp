@@ -29,6 +29,12 @@ void ShopHandler::start()
     StartProcess();
 }
 
+void ShopHandler::frame()
+{
+    if (std::exchange(m_balance, record().Money) != record().Money)
+        DisplayDailyItems();
+}
+
 void ShopHandler::restock()
 {
     closeItemDescription();
@@ -62,6 +68,7 @@ void ShopHandler::DisplayDailyItems()
         Row row = offerRow(offer);
         row["price"] = formatted(shopPrice(record(), offer.price()));
         row["itemSold"] = isSold(record(), offer);
+        row["affordable"] = canAfford(record(), offer);
         return row;
     });
 }
@@ -72,6 +79,7 @@ void ShopHandler::ViewDailyItem(int choice)
         return;
     m_open = m_offers[choice];
     viewed = offerRow(*m_open);
+    affordable = canAfford(record(), *m_open);
     ItemPrice = QString("Price - %1 Coins").arg(formatted(shopPrice(record(), m_open->price())));
     DescriptionBox = true;
 }

@@ -14,6 +14,7 @@ class ShopHandler : public ItemsController {
     KINETRA_SHOWN(bool, DescriptionBox)
     KINETRA_SHOWN(QVariantMap, viewed)
     KINETRA_SHOWN(QString, ItemPrice)
+    KINETRA_SHOWN(bool, affordable)
     KINETRA_SHOWN(bool, RewardPopUp)
     KINETRA_CUE(notEnoughMoney)
     KINETRA_SHOWN(QString, message)
@@ -34,6 +35,7 @@ public:
 
 protected:
     void start() override;
+    void frame() override;
 
 private:
     Routine StartProcess();
@@ -43,6 +45,8 @@ private:
 
     QList<Offer> m_offers;
     std::optional<Offer> m_open;
+    /// The coins against which the offers were last shown.
+    int m_balance = 0;
 };
 
 } // namespace kinetra

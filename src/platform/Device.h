@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
+
 namespace kinetra {
 
 class Device {
@@ -13,6 +15,9 @@ public:
 
     /// The two letters of the device's region, or the empty text if it names none.
     virtual QString regionCode() const = 0;
+
+    /// Two presses within this time are one double click.
+    virtual std::chrono::milliseconds doubleClickInterval() const = 0;
 
     /// Opens the page in the browser.
     virtual void openLink(const QUrl& link) = 0;

@@ -11,6 +11,17 @@ bool titleHoldsShare(const QString& titleType)
     return titleType == "ShopDiscount" || titleType == "SellingBonus" || titleType == "StreakTitle";
 }
 
+/// A title that loses its effect by this is taken off. It stays owned, and can be borne again.
+void emptyTitle(LevelData& record)
+{
+    const float neutral = titleHoldsShare(record.titleType) ? 0 : 1;
+    if (record.titleMultiplyer != neutral && !record.titleType.isEmpty()) {
+        record.Title = "None";
+        record.titleType.clear();
+    }
+    record.titleMultiplyer = neutral;
+}
+
 } // namespace
 
 bool hasProgress(LevelData record)
@@ -45,7 +56,7 @@ void applyFailurePenalty(LevelData& record, QDate today)
     resetHero(record);
     record.SpeedBonus = record.StrengthBonus = record.StaminaReduction = 1;
     record.SummonChanceBonus = record.IntelligenceBonus = record.DodgeChanceBonus = 0;
-    record.titleMultiplyer = titleHoldsShare(record.titleType) ? 0 : 1;
+    emptyTitle(record);
 
     record.Rebirths = 0;
     record.RebirthXpBonus = 0;

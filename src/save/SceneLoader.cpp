@@ -7,6 +7,11 @@ namespace kinetra {
 
 SceneLoader::SceneLoader(SaveData& gameData) : Component(gameData.scene()), m_gameData(gameData) {}
 
+int SceneLoader::previousScene() const
+{
+    return scene().previousScene;
+}
+
 void SceneLoader::Sceneloader(int SceneIndex)
 {
     if (!doorkeeper())

@@ -1,5 +1,6 @@
 #include "social/LeaderboardAPI.h"
 
+#include "core/Numbers.h"
 #include "social/FriendsPanel.h"
 
 namespace kinetra {
@@ -56,8 +57,10 @@ void LeaderboardAPI::loadMoreButton()
 
 void LeaderboardAPI::choose(bool friendsOnly, const QString& title)
 {
-    if (friendsOnly != record().freindsOnly)
-        show({}, 0);
+    if (friendsOnly != record().freindsOnly) {
+        Store.show({});
+        PlayerPositionText = QString();
+    }
     record().freindsOnly = friendsOnly;
     LoadMore = !friendsOnly;
     Title = title;
@@ -88,7 +91,7 @@ Routine LeaderboardAPI::FriendsLeaderboard()
     loading = false;
     if (const auto players = succeeded(reply) ? readSoundList<Player>(reply.body) : std::nullopt) {
         const auto own = std::ranges::find(*players, record().playerID.toInt(), &Player::ID);
-        show(*players, own == players->end() ? 1 : static_cast<int>(own - players->begin()) + 1);
+        show(*players, own == players->end() ? 0 : static_cast<int>(own - players->begin()) + 1);
     }
 }
 
@@ -102,7 +105,7 @@ void LeaderboardAPI::show(const QList<Player>& players, int position)
                     {"own", player.ID == record().playerID.toInt()}};
     }
     Store.show(rows);
-    PlayerPositionText = position > 0 ? QString("Your Rank %1th").arg(position) : QString();
+    PlayerPositionText = position > 0 ? "Your Rank " + ordinal(position) : "You have no place yet";
 }
 
 } // namespace kinetra

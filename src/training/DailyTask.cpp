@@ -116,6 +116,17 @@ void DailyTask::pay(int experience)
     m_experience.AddExperience(experience);
 }
 
+void DailyTask::showExperience(int amount)
+{
+    m_experienceShown = amount;
+    XPRewardFinished = QString("- %1 XP").arg(amount);
+}
+
+void DailyTask::showDoubled()
+{
+    showExperience(product(m_experienceShown, 2));
+}
+
 void DailyTask::showReward(int experience, const QString& chestType)
 {
     showExperience(experience);
@@ -142,8 +153,10 @@ void DailyTask::UpdateDaily()
     done = day.DailyTaskCompleted;
     restDay = day.BreakDay;
     penaltyDay = day.missed1Day && !day.BreakDay;
+    lastChance = day.missed1Day;
     planned = hasCompletePlan(day);
     firstQuest = day.dailiesCompleted == 0 && day.Streak == 0;
+    firstDungeon = day.dungeonsEntered == 0 && !day.BreakDay;
     streak = day.Streak;
     XPReward = QString("Reward : %1 XP").arg(withRebirthBonus(day, questExperience(day)));
     StreakMultiplier = "STREAK\nMULTIPLIER\n+" + formatted(asFloat(day.Streak) / 10 * 100) + '%';

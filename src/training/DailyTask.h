@@ -16,9 +16,13 @@ class DailyTask : public Controller {
     KINETRA_SHOWN(bool, newDay)
     KINETRA_SHOWN(bool, restDay)
     KINETRA_SHOWN(bool, penaltyDay)
+    /// Yesterday was missed, and missing today too would start the failure countdown.
+    KINETRA_SHOWN(bool, lastChance)
     KINETRA_SHOWN(bool, planned)
     /// The player has never finished or skipped a quest.
     KINETRA_SHOWN(bool, firstQuest)
+    /// The dungeons are open today, and the player has never entered one.
+    KINETRA_SHOWN(bool, firstDungeon)
     /// The slot that the player is working on, or -1 once every target is reached.
     KINETRA_SHOWN(int, activeSlot)
     KINETRA_SHOWN(int, streak)
@@ -59,8 +63,8 @@ public:
 
     /// What the day paid on this visit of the screen, before the rebirth bonus.
     int experiencePaid() const { return m_experiencePaid; }
-    /// Sets the amount on the reward panel.
-    void showExperience(int amount) { XPRewardFinished = QString("- %1 XP").arg(amount); }
+    /// Doubles the amount on the reward panel.
+    void showDoubled();
 
 Q_SIGNALS:
     /// The day was finished, not skipped. It may have earned a golden chest.
@@ -74,6 +78,7 @@ protected:
 private:
     void count(int slot);
     void pay(int experience);
+    void showExperience(int amount);
     void showReward(int experience, const QString& chestType);
 
     ExperienceManager& m_experience;
@@ -81,6 +86,7 @@ private:
     /// The day whose quest is shown.
     QDate m_day;
     int m_experiencePaid = 0;
+    int m_experienceShown = 0;
 };
 
 } // namespace kinetra

@@ -12,14 +12,14 @@ QString gemsText(int amount)
 }
 
 /// Works on a copy, since only opening the panel may move the record's highest marks.
-bool hasClaimWaiting(LevelData record)
+std::optional<int> firstClaimable(LevelData record)
 {
     recountMilestones(record);
     for (int row = 0; row < milestoneCount; ++row) {
         if (milestoneState(record, row).isClaimable())
-            return true;
+            return row;
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -38,7 +38,7 @@ void MilestonesController::start()
 Routine MilestonesController::watchForClaims()
 {
     for (;;) {
-        anyClaimable = hasClaimWaiting(record());
+        anyClaimable = firstClaimable(record()).has_value();
         co_await wait(1s);
     }
 }
@@ -49,6 +49,7 @@ void MilestonesController::OpenMilestones()
         return;
     recountMilestones(record());
     DrawMilestones();
+    openingRow = firstClaimable(record()).value_or(0);
     MilestonesView = true;
 }
 

@@ -12,6 +12,8 @@ class MilestonesController : public Controller {
     KINETRA_SHOWN(bool, MilestonesView)
     KINETRA_ROWS(MilestoneRows)
     KINETRA_SHOWN(bool, anyClaimable)
+    /// The row at which the panel opens: the first that can be claimed, or else the top one.
+    KINETRA_SHOWN(int, openingRow)
     KINETRA_SHOWN(bool, UnlockedTitles)
     /// Every title won since the screen was entered.
     KINETRA_ROWS(TitlesRewardArea)

@@ -40,7 +40,7 @@ void StatusManager::start()
 
 void StatusManager::frame()
 {
-    RebirthDisplayText = record().PlayerRace + " (" + formatted(record().RebirthXpBonus * 100) + "%)";
+    RebirthDisplayText = record().PlayerRace + " (" + formatted(percent(record().RebirthXpBonus)) + "%)";
 }
 
 void StatusManager::OpenStats()

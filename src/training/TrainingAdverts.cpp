@@ -32,7 +32,7 @@ RewardedAdsDoubleXP::RewardedAdsDoubleXP(const Shell& shell, DailyTask& quest, E
 void RewardedAdsDoubleXP::grant()
 {
     m_experience.AddExperience(m_quest.experiencePaid());
-    m_quest.showExperience(product(m_quest.experiencePaid(), 2));
+    m_quest.showDoubled();
     record().skippedDaily = false;
 }
 

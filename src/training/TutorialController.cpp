@@ -66,6 +66,7 @@ Routine TutorialController::Tutorial()
     for (int page = 0; page < std::ssize(tutorialTexts); ++page) {
         tutorialPage = page;
         TutorialText = tutorialTexts[page];
+        giftAhead = page < giftPage;
         if (page == giftPage)
             addTo(record().Gems, giftGems);
         co_await until([this] { return ButtonDown; });

@@ -11,6 +11,8 @@ class TutorialController : public Controller {
     /// From 0.
     KINETRA_SHOWN(int, tutorialPage)
     KINETRA_SHOWN(QString, TutorialText)
+    /// Skipping now would forfeit the gift.
+    KINETRA_SHOWN(bool, giftAhead)
 
     KINETRA_SHOWN(bool, updateTour)
     /// From 1.

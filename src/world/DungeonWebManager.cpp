@@ -81,6 +81,7 @@ void DungeonWebManager::frame()
     EnergySlider = record().Energy;
     MaxEnergy = maxEnergy(record());
     Coins = QString("Coins : %1").arg(record().Money);
+    affordable = m_entered || (record().Energy > 0 && record().Money >= m_dungeonPrice);
 }
 
 void DungeonWebManager::choose(const DungeonDetail& detail)
@@ -92,6 +93,7 @@ void DungeonWebManager::choose(const DungeonDetail& detail)
     PopUpTitle = detail.name;
     PopUpDescription = detail.description;
     PopUpPrice = detail.showsPrice ? QString("Enter - %1").arg(detail.price) : "Enter";
+    priced = detail.showsPrice;
 }
 
 void DungeonWebManager::openEvent()

@@ -23,6 +23,9 @@ class DungeonWebManager : public Controller {
     KINETRA_SHOWN(QString, PopUpTitle)
     KINETRA_SHOWN(QString, PopUpDescription)
     KINETRA_SHOWN(QString, PopUpPrice)
+    KINETRA_SHOWN(bool, priced)
+    /// Whether the hero has the coins and the energy to enter.
+    KINETRA_SHOWN(bool, affordable)
     KINETRA_ROWS(DungeonTopDrops)
 
     KINETRA_SHOWN(bool, EliteTrials)

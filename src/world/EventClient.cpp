@@ -1,6 +1,7 @@
 #include "world/EventClient.h"
 
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "save/Replies.h"
 #include "world/rules/OnlineEvent.h"
 
@@ -77,7 +78,8 @@ Routine EventClient::GetEventLeaderboard()
                     {"own", own}};
     }
     Store.show(rows);
-    PlayerPositionText = QString("Your %1th Place").arg(ownPlace);
+    PlayerPositionText =
+        ownPlace > 0 ? "Your " + ordinal(saturated(ownPlace)) + " Place" : "You have no place yet";
 }
 
 void EventClient::showBanner()

@@ -49,6 +49,7 @@ void EventHandler::frame()
 {
     TimeRemainingText = QString(RestBox ? "%1s Rest Remaining..." : "%1s Remaining...").arg(*TimeLeft);
     timeShare = progress(TimeLeft, phaseSeconds);
+    clockFace = QString::asprintf("%d:%02d", TimeLeft / 60, TimeLeft % 60);
 }
 
 void EventHandler::closing()

@@ -22,6 +22,8 @@ class EventHandler : public Controller {
     KINETRA_SHOWN(int, TimeLeft)
     KINETRA_SHOWN(double, timeShare)
     KINETRA_SHOWN(QString, TimeRemainingText)
+    /// "0:59"
+    KINETRA_SHOWN(QString, clockFace)
     KINETRA_SHOWN(int, RepsAchieved)
     KINETRA_SHOWN(bool, ConfirmButton)
     KINETRA_SHOWN(bool, SkipButton)

@@ -31,7 +31,7 @@ void EventStage::show(const Enemy& enemy, int health)
 {
     EnemyNameText = enemy.EnemyName + " [" + outOf(health, enemy.EnemyHealth) + ']';
     EnemyHealthBar = progress(health, enemy.EnemyHealth);
-    HealthPercentage = formatted(asFloat(health) / asFloat(enemy.EnemyHealth) * 100) + '%';
+    HealthPercentage = formatted(percent(asFloat(health) / asFloat(enemy.EnemyHealth))) + '%';
     figure = enemy.enemyFigure;
     colour = enemy.colour;
     figureWidth = enemy.x;

@@ -13,7 +13,8 @@ PageSwiperDungeons::PageSwiperDungeons(const Shell& shell, const Catalogue& cata
 void PageSwiperDungeons::start()
 {
     pages.show(allRanks, [this](Rank rank) { return pageOf(rank); });
-    currentPage = std::max(ranksOpenAt(record().Level), 1);
+    currentPage = ranksOpenAt(record().Level);
+    firstPage = std::min(*currentPage, 1);
 }
 
 Row PageSwiperDungeons::pageOf(Rank rank) const

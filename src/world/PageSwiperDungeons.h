@@ -5,17 +5,19 @@
 
 namespace kinetra {
 
-/// The map's pages, one a rank. It starts on the highest that is open.
+/// The map's pages, one a rank. It starts on the highest that is open, and until one is, on a page for
+/// Training.
 class PageSwiperDungeons : public Controller {
     KINETRA_COMPONENT
     KINETRA_ROWS(pages)
-    /// From 1.
+    /// The ranks count from 1, and Training's page is 0.
     KINETRA_SHOWN(int, currentPage)
+    KINETRA_SHOWN(int, firstPage)
 
 public:
     PageSwiperDungeons(const Shell& shell, const Catalogue& catalogue, const DungeonDetailTable& details);
 
-    Q_INVOKABLE void Left() { currentPage = std::max(currentPage - 1, 1); }
+    Q_INVOKABLE void Left() { currentPage = std::max(currentPage - 1, *firstPage); }
     Q_INVOKABLE void Right() { currentPage = std::min(currentPage + 1, pages.count()); }
 
 protected:

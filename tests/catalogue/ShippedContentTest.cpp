@@ -49,8 +49,10 @@ TEST(ShippedContent, NamesAndFiguresAreNotShared)
         EXPECT_FALSE(seen.contains(text)) << text.toStdString();
         seen << text;
     };
-    for (const Item& item : items())
+    for (const Item& item : items()) {
         expectNew(item.itemName);
+        expectNew("The item drawn as " + item.icon);
+    }
     for (const Enemy& enemy : content().enemies) {
         expectNew(enemy.EnemyName);
         expectNew(enemy.EnemyDescription);
@@ -147,8 +149,10 @@ TEST(ShippedContent, ALaterTitleOfAMilestoneBeatsTheEarlier)
         for (const int id : row) {
             const Title* title = content().titleDatabase.GetItemReference(id);
             ASSERT_TRUE(title) << id;
-            EXPECT_TRUE(!earlier ||
-                        (title->TitleType == earlier->TitleType && title->TitleBuff > earlier->TitleBuff))
+            // The stamina titles hold a factor on a cost.
+            const float better = title->TitleType == "SpecialStamina" ? -1 : 1;
+            EXPECT_TRUE(!earlier || (title->TitleType == earlier->TitleType &&
+                                     title->TitleBuff * better > earlier->TitleBuff * better))
                 << id;
             types << title->TitleType;
             earlier = title;

@@ -11,6 +11,14 @@
 namespace kinetra {
 namespace {
 
+TEST(Numbers, PlacesAreEnglishOrdinals)
+{
+    QStringList places;
+    for (const int place : {1, 2, 3, 4, 11, 12, 13, 21, 102, 113})
+        places << ordinal(place);
+    EXPECT_EQ(places.join(' '), "1st 2nd 3rd 4th 11th 12th 13th 21st 102nd 113th");
+}
+
 TEST(Numbers, StopAtTheLimitsOf32Bits)
 {
     int counter = intMax - 1;

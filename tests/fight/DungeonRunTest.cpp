@@ -59,6 +59,24 @@ struct Fight : SceneFixture {
     DungeonManagerNEW& fight = add<DungeonManagerNEW>(catalogue, dungeons, add<ExperienceManager>());
 };
 
+TEST_F(Fight, ASetUnderWayLosesItsBuffWithTheEnemy)
+{
+    record.ConsumableItemsIDs = {13};
+    record.ConsumableItemsCounts = {1};
+    fight.StartDungeon();
+    fight.kit.ViewItemDesctiption(13);
+    fight.kit.UseItem();
+    doSet();
+    doSet();
+    fight.SelectMove(1);
+    pass(15s);
+    fight.StartDungeon();
+    fight.AddCount();
+    pass(1s);
+    EXPECT_EQ(*fight.DamageText, "10");
+    EXPECT_EQ(*fight.enemy.EnemyHealthText, "Rat [15/25]");
+}
+
 TEST_F(Fight, SetsDoneDuringMessagesWaitTheirTurnAndOutliveTheEnemy)
 {
     fight.StartDungeon();

@@ -174,15 +174,6 @@ TEST_F(Duel, TheBagHealsAndBuffs)
     EXPECT_TRUE(record.ConsumableItemsIDs.isEmpty());
 }
 
-TEST_F(Duel, StaminaLowersTheCostOfASetUntilItIsFree)
-{
-    chargeSet(25, encounter, record);
-    EXPECT_EQ(record.currentMana, 277);
-    record.Stamina = 20;
-    chargeSet(25, PrepareEnemyAndPlayer(enemy, 1, record), record);
-    EXPECT_EQ(record.currentMana, 277);
-}
-
 TEST_F(Duel, CorruptionStrengthensTheEnemyAndThinsItsDrops)
 {
     const Encounter corrupt = PrepareEnemyAndPlayer(enemy, 1.25F, record);

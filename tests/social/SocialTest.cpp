@@ -195,7 +195,7 @@ TEST_F(Social, ALateBoardIsDropped)
     answerList(R"({"ID":5},{"ID":4},{"ID":1})");
     answer(R"({"Leaderboard":[{"ID":9}],"CurrentUser_Rank":{"Rank":40}})");
     EXPECT_EQ(board.Store.count(), 3);
-    EXPECT_EQ(*board.PlayerPositionText, "Your Rank 3th");
+    EXPECT_EQ(*board.PlayerPositionText, "Your Rank 3rd");
 }
 
 } // namespace

@@ -52,9 +52,30 @@ TEST(DerivedStats, OfANewHeroAndUnderTitles)
     record.titleType = "SpecialSense";
     EXPECT_FLOAT_EQ(shownStats(record).dodge, 5.25F);
     EXPECT_EQ(fightStats(record).dodge, 4);
-    record.titleType = "SpecialStamina";
-    EXPECT_EQ(shownStats(record).staminaReduction, 10);
-    EXPECT_EQ(fightStats(record).staminaReduction, 30);
+}
+
+TEST(DerivedStats, StaminaItsNodeAndItsTitlesLowerTheCostOfASet)
+{
+    const struct {
+        int stamina;
+        float node;
+        float title;
+        int cost;
+        int shown;
+    } cases[]{
+        {10, 1, 1, 80, 20},       {10, 0.8F, 1, 64, 40},  {10, 1, 0.75F, 60, 45},
+        {11, 0.8F, 0.5F, 31, 82}, {10, 1, 1.25F, 60, 45}, // The same title in an older save.
+        {60, 0.8F, 0.5F, 0, 180},
+    };
+    for (const auto& [stamina, node, title, cost, shown] : cases) {
+        LevelData record;
+        record.Stamina = stamina;
+        record.StaminaReduction = node;
+        record.titleType = "SpecialStamina";
+        record.titleMultiplyer = title;
+        EXPECT_EQ(setCost(record, 100), cost);
+        EXPECT_EQ(shownStats(record).staminaReduction, shown);
+    }
 }
 
 TEST(Assessment, RanksByTheSumAndCostsItsPrice)

@@ -42,10 +42,10 @@ TEST(EventRules, EveryThemeIsPlayableAndDamageCarriesOver)
         EventRun boss(event, catalogue, random);
         boss.strike(10, phases[0]->EnemyHealth, random);
         EXPECT_EQ(boss.enemyHealth(), phases[1]->EnemyHealth);
-        boss.strike(20, phases[1]->EnemyHealth + phases[2]->EnemyHealth + 1, random);
+        boss.strike(20, phases[1]->EnemyHealth + phases[2]->EnemyHealth + phases[3]->EnemyHealth + 1, random);
         EXPECT_EQ(&boss.enemy(), phases[0]);
         EXPECT_EQ(boss.enemyHealth(), phases[0]->EnemyHealth - 1);
-        EXPECT_EQ(boss.totals().score(), 315);
+        EXPECT_EQ(boss.totals().score(), 320);
 
         record.IsBoss = false;
         EventRun raid(currentEvent(record, catalogue), catalogue, random);
@@ -99,7 +99,7 @@ TEST_F(EventOnTheMap, TheBoardFindsThePlayerAndOutlastsABadReply)
         EXPECT_EQ(web.calls.first().request.target, "/kinetra/event_logs.php?event_id=5");
         answer(body);
         EXPECT_EQ(client.Store.count(), 3);
-        EXPECT_EQ(*client.PlayerPositionText, "Your 2th Place");
+        EXPECT_EQ(*client.PlayerPositionText, "Your 2nd Place");
     }
 }
 
@@ -171,8 +171,8 @@ TEST_F(Realm, TheGreatestDamageIsResolvedWithinTheRest)
     realm.ConfirmRepsButton();
     pass(8s);
     EXPECT_TRUE(*realm.SkipButton);
-    EXPECT_EQ(*realm.stage.EnemiesKilledCountText, 650752 * 3 + 2)
-        << "Whole rounds of 3,300 health, and 2,047 over.";
+    EXPECT_EQ(*realm.stage.EnemiesKilledCountText, 8306 * 4 + 3)
+        << "Whole rounds of 258,530 health, and 133,467 over.";
 }
 
 TEST_F(Realm, AFallenGuestIsRewardedAfterTheRestAndUploadsNothing)

@@ -205,6 +205,11 @@ void Screen::pressKey(Qt::Key key) const
     QTest::keyClick(&m_window, key);
 }
 
+QQuickItem* Screen::focused() const
+{
+    return m_window.activeFocusItem();
+}
+
 bool Screen::isLoading() const
 {
     return m_window.findChild<QQuickItem*>("Loading")->isVisible();

@@ -39,6 +39,8 @@ public:
     void type(const QString& text) const;
     void pressKey(Qt::Key key) const;
 
+    /// Null while no item has the keyboard's focus.
+    QQuickItem* focused() const;
     bool isLoading() const;
 
 private:

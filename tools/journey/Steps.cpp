@@ -132,12 +132,18 @@ void expectField(World& world, const QString& text)
             name + " is " + QString::fromStdString(field->dump()));
 }
 
-void tap(World& world, const QString& text)
+/// Plays the step once, or as often as an ending such as " x4" says.
+void repeat(World& world, const QString& text, void (*step)(World&, const QString&))
 {
     static const QRegularExpression repeated(R"(^(.*) x(\d+)$)");
     const auto match = repeated.match(text);
     for (int left = match.hasMatch() ? match.captured(2).toInt() : 1; left > 0; --left)
-        press(world, match.hasMatch() ? match.captured(1) : text);
+        step(world, match.hasMatch() ? match.captured(1) : text);
+}
+
+void tap(World& world, const QString& text)
+{
+    repeat(world, text, [](World& played, const QString& name) { press(played, name); });
 }
 
 void doubleTap(World& world, const QString& name)
@@ -174,6 +180,16 @@ void pressKey(World& world, const QString& name)
     require(key.count() == 1 && key[0].key() != Qt::Key_unknown, "there is no key " + name);
     world.screen().pressKey(key[0].key());
     world.pass(20ms);
+}
+
+void expectFocus(World& world, const QString& name)
+{
+    eventually(world, [&]() -> QString {
+        QQuickItem* focused = world.screen().focused();
+        if (!focused || focused->objectName() != name)
+            return "the focus is on \"" + (focused ? focused->objectName() : QString()) + '"';
+        return world.screen().obstacleTo(*focused);
+    });
 }
 
 void see(World& world, const QString& text)
@@ -257,7 +273,8 @@ const std::map<QString, Step> steps{
     {"cannot-tap", cannotTap},
     {"type", type},
     {"slide", slide},
-    {"key", pressKey},
+    {"key", [](World& world, const QString& text) { repeat(world, text, pressKey); }},
+    {"focus", expectFocus},
     {"wait",
      [](World& world, const QString& seconds) { world.pass(GameTime(qRound64(numberIn(seconds) * 1000))); }},
     {"see", see},

@@ -40,6 +40,9 @@ Window {
             Theme.zoom = Qt.binding(() => Math.ceil(window.zoom * 4) / 4);
         }
 
+        Keyboard {
+            layer: window.advert.showing ? advertCard : Layers.top ?? sceneLayer
+        }
         Item {
             id: sceneLayer
             anchors.fill: parent
@@ -49,6 +52,7 @@ Window {
             anchors.fill: parent
         }
         AdvertCard {
+            id: advertCard
             anchors.fill: parent
             advert: window.advert
         }

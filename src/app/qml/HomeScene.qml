@@ -77,6 +77,7 @@ ScenePage {
         page: home
         quest: home.quest
         clock: home.clock
+        menu: home.menu
     }
     ButtonRow {
         ChestsTile {

@@ -9,6 +9,7 @@ Pressable {
     property bool calling
 
     implicitHeight: 72
+    ringOutset: -2
 
     Column {
         anchors.centerIn: parent

@@ -41,6 +41,7 @@ Dialog {
     }
     AdvertButton {
         advert: defeat.advert
+        leads: true
         text: "Fight on at half strength"
     }
     WayOut {

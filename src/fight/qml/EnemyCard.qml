@@ -40,33 +40,43 @@ Panel {
     ButtonRow {
         spacing: 6
 
-        FactRow {
+        Fact {
             picture: "broadsword"
             text: card.enemy.EnemyDamageDesc
-            size: 13
         }
-        FactRow {
+        Fact {
             picture: "hearts"
             tint: Theme.health
             text: card.enemy.EnemyHealthDesc
-            size: 13
         }
     }
-    FactRow {
+    Fact {
         picture: "sprint"
         tint: Theme.stamina
         text: card.enemy.EnemySpeedDesc
-        size: 13
+    }
+    SectionTitle {
+        Layout.bottomMargin: -3
+        visible: loot.count > 0
+        text: "YOUR LOOT SO FAR, KEPT IF YOU WIN"
+        size: 12
     }
     LootStrip {
+        id: loot
         model: card.fight.outcome.loot
         emptyText: "Loot is yours once the last enemy falls."
     }
     ActionButton {
         objectName: "StartDungeon"
+        leads: true
         primary: true
         picture: "crossed-swords"
         text: card.enemy.isFirst ? "FIGHT" : "CONTINUE"
         onClicked: card.fight.StartDungeon()
+    }
+
+    component Fact: FactRow {
+        implicitHeight: 30
+        size: 13
     }
 }

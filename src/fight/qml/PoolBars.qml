@@ -13,13 +13,13 @@ ButtonRow {
         value: bars.pools.Health
         text: bars.pools.HPValue
         fill: Theme.health
-        Accessible.name: `Health ${text}`
+        name: "Health"
     }
     Bar {
         implicitHeight: 24
         value: bars.pools.Mana
         text: bars.pools.MPValue
         fill: Theme.stamina
-        Accessible.name: `Stamina ${text}`
+        name: "Stamina"
     }
 }

@@ -4,13 +4,13 @@ import QtQuick.Layouts
 import Kinetra.Fight
 import Kinetra.Ui
 
-// The three exercises, the set's timer and the tap counter.
+// The three exercises, the set's timer and the tap counter. Until one is chosen, the exercises stand out.
 ColumnLayout {
     id: controls
 
     required property DungeonManagerNEW fight
     readonly property bool running: fight.ChosenChoice > 0
-    readonly property color timerColor: !running ? Theme.muted : fight.timeLeft <= 0.25 ? Theme.health : Theme.action
+    readonly property color timerColor: !running ? Theme.text : fight.timeLeft <= 0.25 ? Theme.health : Theme.action
 
     spacing: 0
 
@@ -25,15 +25,19 @@ ColumnLayout {
                 required property string repsText
                 required property string nameText
                 readonly property bool chosen: controls.fight.ChosenChoice === index + 1
+                readonly property color ink: controls.running ? Theme.text : Theme.ink
 
                 objectName: `SelectMove(${index + 1})`
-                implicitHeight: 104
+                implicitHeight: controls.running ? 104 : 170
+                leads: index === 0
                 padding: 6
+                bottomPadding: controls.running ? 6 : 12
                 text: `${repsText} ${nameText}`
                 onClicked: controls.fight.SelectMove(index + 1)
 
                 background: ButtonFace {
                     down: choice.down
+                    primary: !controls.running
                     accent: choice.chosen ? Theme.action : "transparent"
                     border.width: choice.chosen ? 3 : 1
                 }
@@ -41,22 +45,26 @@ ColumnLayout {
                     spacing: 0
 
                     Heading {
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
                         text: choice.repsText
-                        size: 32
+                        size: controls.running ? 32 : 52
+                        color: choice.ink
+                        horizontalAlignment: Text.AlignHCenter
                     }
                     Paragraph {
-                        Layout.fillHeight: true
+                        // Of one height for every name, so that the three counts stand in a line.
+                        Layout.preferredHeight: controls.running ? 34 : 56
                         text: choice.nameText
-                        size: 14
+                        size: controls.running ? 14 : 16
                         lineHeight: 0.92
-                        color: Theme.text
+                        color: choice.ink
                     }
                     Label {
                         Layout.fillWidth: true
                         text: `${controls.fight.DamageText} damage`
                         size: 12
-                        color: Theme.muted
+                        color: controls.running ? Theme.muted : Theme.ink
                         horizontalAlignment: Text.AlignHCenter
                     }
                 }
@@ -80,7 +88,10 @@ ColumnLayout {
     TapCounter {
         objectName: "AddCount"
         Layout.fillHeight: true
+        implicitHeight: 0
+        active: controls.running
         step: "+5"
+        stepSize: controls.running ? 60 : 28
         text: controls.fight.requirementsCount
         onClicked: controls.fight.AddCount()
     }

@@ -34,11 +34,11 @@ bool consume(const ShopItem& item, Encounter& encounter, ExerciseSet& set, Level
     } else if (item.specifics == doubleDamage) {
         encounter.player.damage = product(encounter.player.damage, 2);
         encounter.setDamage *= 2;
-        set.Damage *= 2;
     } else if (item.specifics == elixir) {
         record.currentHealth = record.maxHealth;
         record.currentMana = record.maxMana;
     }
+    set.Damage = encounter.setDamage;
     return true;
 }
 

@@ -82,7 +82,7 @@ std::optional<DungeonRun::Play> DungeonRun::beginPlay()
 
     const auto& set = std::get<EndedSet>(next);
     if (set.completed)
-        chargeSet(m_dungeon->RequiredStamina, m_encounter, m_record);
+        addTo(m_record.currentMana, -setCost(m_record, m_dungeon->RequiredStamina));
     if (m_record.currentMana < 1) {
         settle();
         return {};
@@ -170,6 +170,8 @@ void DungeonRun::BeatEnemy()
     m_spoils.collect(beaten, isLast, *m_dungeon, m_catalogue, m_random);
     if (!isLast) {
         m_encounter = PrepareEnemyAndPlayer(*m_enemies[++m_currentEnemy], m_corruption, m_record);
+        // A set that is under way loses what the bag added against the last enemy.
+        m_set.Damage = m_encounter.setDamage;
         m_state = State::AwaitingStart;
         return;
     }

@@ -71,12 +71,6 @@ std::optional<Strike> Exchange::enemyStrike()
     return Strike{Strike::Side::Enemy, Strike::Kind::Plain, damage, !isHeroFirst()};
 }
 
-void chargeSet(int RequiredStamina, const Encounter& encounter, LevelData& record)
-{
-    if (RequiredStamina > encounter.player.staminaReduction)
-        addTo(record.currentMana, std::int64_t{record.Stamina} * 2 - RequiredStamina);
-}
-
 QString strikeMessage(const Strike& strike, const QString& hero, const QString& enemy)
 {
     const bool byHero = strike.by == Strike::Side::Hero;

@@ -59,9 +59,6 @@ private:
     bool m_enemyDodges;
 };
 
-/// Takes the stamina for a completed set.
-void chargeSet(int RequiredStamina, const Encounter& encounter, LevelData& record);
-
 /// How the fight tells of the strike.
 QString strikeMessage(const Strike& strike, const QString& hero, const QString& enemy);
 

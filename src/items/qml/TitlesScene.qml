@@ -12,6 +12,7 @@ ScenePage {
     required property TitlesManager manager
 
     title: "Titles"
+    backTo: sceneLoader.previousScene === SceneId.StatsScene ? SceneId.StatsScene : SceneId.HomeScene
     trailing: IconButton {
         objectName: "openInfo"
         text: "About titles"

@@ -73,12 +73,16 @@ bool isSold(const LevelData& record, const Offer& offer)
     return record.BoughtItems.contains(offer.id());
 }
 
+bool canAfford(const LevelData& record, const Offer& offer)
+{
+    return shopPrice(record, offer.price()) <= asFloat(record.Money);
+}
+
 Result<Done, PurchaseRefusal> buy(LevelData& record, const Offer& offer)
 {
     if (isSold(record, offer))
         return PurchaseRefusal::Sold;
-    const float price = shopPrice(record, offer.price());
-    if (price > asFloat(record.Money) || !spendCoins(record, truncated(price)))
+    if (!canAfford(record, offer) || !spendCoins(record, truncated(shopPrice(record, offer.price()))))
         return PurchaseRefusal::TooFewCoins;
 
     if (offer.piece)

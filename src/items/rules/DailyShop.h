@@ -26,6 +26,7 @@ QList<int> chooseRandomDailyItems(const Catalogue& catalogue, Random& random);
 void resetShopDay(LevelData& record, QDate today);
 
 bool isSold(const LevelData& record, const Offer& offer);
+bool canAfford(const LevelData& record, const Offer& offer);
 
 enum class PurchaseRefusal { Sold, TooFewCoins };
 Result<Done, PurchaseRefusal> buy(LevelData& record, const Offer& offer);

@@ -3,7 +3,9 @@
 #include "core/Log.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QStyleHints>
 
 namespace kinetra {
 
@@ -15,6 +17,11 @@ QString DesktopDevice::appVersion() const
 QString DesktopDevice::regionCode() const
 {
     return QLocale::territoryToCode(QLocale::system().territory());
+}
+
+std::chrono::milliseconds DesktopDevice::doubleClickInterval() const
+{
+    return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
 void DesktopDevice::openLink(const QUrl& link)

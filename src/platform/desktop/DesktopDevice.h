@@ -8,6 +8,7 @@ class DesktopDevice : public Device {
 public:
     QString appVersion() const override;
     QString regionCode() const override;
+    std::chrono::milliseconds doubleClickInterval() const override;
     void openLink(const QUrl& link) override;
 };
 

@@ -49,6 +49,7 @@ struct RecordingSpeaker final : Speaker {
 struct FakeDevice final : Device {
     QString appVersion() const override { return "1.0.0"; }
     QString regionCode() const override { return region; }
+    std::chrono::milliseconds doubleClickInterval() const override { return std::chrono::milliseconds(400); }
     void openLink(const QUrl& link) override { openedLinks << link.toString(); }
 
     QString region = "US";

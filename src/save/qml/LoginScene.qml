@@ -22,6 +22,7 @@ ScenePage {
         objectName: "OpenLogin"
         visible: page.account.LoginButton
         primary: page.account.UsernameLogin !== ""
+        leads: primary
         text: primary ? "LOG IN" : "Log in"
         onClicked: page.account.OpenLogin()
     }
@@ -29,6 +30,7 @@ ScenePage {
         objectName: "OpenCreateAccount"
         visible: page.account.SignUpButton
         primary: page.account.UsernameLogin === ""
+        leads: primary
         text: primary ? "CREATE ACCOUNT" : "Create account"
         onClicked: page.account.OpenCreateAccount()
     }
@@ -37,11 +39,12 @@ ScenePage {
         visible: page.account.GuestButton
         primary: true
         text: "PLAY AS GUEST"
+        leads: true
         onClicked: page.account.GuestButtonClicked()
     }
     ActionButton {
         objectName: "RetryConnectionButton"
-        visible: page.account.LoginButton || page.account.GuestButton
+        visible: page.account.GuestButton
         text: "Retry connection"
         picture: "cycle"
         onClicked: page.account.RetryConnectionButton()
@@ -62,7 +65,8 @@ ScenePage {
             placeholderText: "Name"
             text: page.account.UsernameLogin
             maximumLength: 32
-            onAccepted: loginPassword.forceActiveFocus()
+            next: loginPassword
+            submit: logIn
         }
         Field {
             id: loginPassword
@@ -70,7 +74,7 @@ ScenePage {
             placeholderText: "Password"
             text: page.account.PasswordLogin
             secret: true
-            onAccepted: if (logIn.available) logIn.clicked()
+            submit: logIn
         }
         ActionButton {
             id: logIn
@@ -95,21 +99,23 @@ ScenePage {
             objectName: "Username"
             placeholderText: "Name"
             maximumLength: 32
-            onAccepted: firstPassword.forceActiveFocus()
+            next: firstPassword
+            submit: signUp
         }
         Field {
             id: firstPassword
             objectName: "Password1"
             placeholderText: "Password"
             secret: true
-            onAccepted: secondPassword.forceActiveFocus()
+            next: secondPassword
+            submit: signUp
         }
         Field {
             id: secondPassword
             objectName: "Password2"
             placeholderText: "Password again"
             secret: true
-            onAccepted: if (signUp.available) signUp.clicked()
+            submit: signUp
         }
         Toggle {
             id: publicProfile

@@ -80,12 +80,14 @@ ScenePage {
         }
         ActionButton {
             objectName: "LoadData"
+            leads: primary
             primary: page.start.NewSave
             text: primary ? "CONTINUE" : "Continue"
             onClicked: page.start.LoadData()
         }
         ActionButton {
             objectName: "NewData"
+            leads: primary
             primary: !page.start.NewSave
             text: primary ? "NEW GAME" : "New game"
             onClicked: page.start.NewData()
@@ -113,6 +115,7 @@ ScenePage {
         ButtonRow {
             ActionButton {
                 objectName: "CloseNewData"
+                leads: true
                 implicitHeight: 56
                 text: "Cancel"
                 onClicked: page.start.CloseNewData()

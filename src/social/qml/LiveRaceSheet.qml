@@ -72,6 +72,7 @@ Sheet {
 
     TapCounter {
         objectName: "AddRepsToChallenge"
+        leads: true
         Layout.fillHeight: true
         step: "+5"
         stepSize: 140

@@ -28,6 +28,7 @@ Dialog {
     }
     AdvertButton {
         advert: screen.advert
+        leads: true
         pictureSize: 40
         text: "Watch three adverts"
         detail: "Then you are spared"
@@ -39,6 +40,7 @@ Dialog {
     }
     RowButton {
         objectName: "UseItem"
+        leads: true
         available: screen.failure.itemOwned
         accent: available ? Theme.action : "transparent"
         picture: screen.failure.itemPicture

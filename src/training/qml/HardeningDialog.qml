@@ -33,6 +33,7 @@ Dialog {
     }
     ActionButton {
         objectName: "ImNotReadyYet"
+        leads: true
         text: "I'm not ready yet"
         onClicked: dialog.choice.ImNotReadyYet()
     }

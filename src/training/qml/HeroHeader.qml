@@ -105,15 +105,18 @@ RowLayout {
                 Bar {
                     value: header.experience.levelProgress
                     text: header.experience.XP
+                    name: "XP"
                 }
                 Bar {
                     value: header.pools.Health
                     text: header.pools.HPValue
+                    name: "Health"
                     fill: Theme.health
                 }
                 Bar {
                     value: header.pools.Mana
                     text: header.pools.MPValue
+                    name: "Stamina"
                     fill: Theme.stamina
                 }
             }

@@ -7,6 +7,9 @@ Panel {
     id: panel
 
     property alias fieldName: field.objectName
+    readonly property alias field: field
+    property alias next: field.next
+    property alias submit: field.submit
     property string exercise
     property string picture
     property int last

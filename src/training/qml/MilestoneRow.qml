@@ -24,6 +24,7 @@ Pressable {
     objectName: `ClaimMilestone(${index})`
     implicitHeight: content.implicitHeight + 24
     text: goal
+    leads: claimable
 
     background: ButtonFace {
         down: row.down

@@ -22,6 +22,12 @@ Sheet {
 
     ScrollList {
         model: sheet.milestones.MilestoneRows
+        onVisibleChanged: if (visible) showOpeningRow()
+        onHeightChanged: showOpeningRow()
+
+        function showOpeningRow() {
+            positionViewAtIndex(sheet.milestones.openingRow, ListView.Center);
+        }
 
         delegate: MilestoneRow {
             width: ListView.view.width

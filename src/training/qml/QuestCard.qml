@@ -11,6 +11,7 @@ Panel {
     required property ScenePage page
     required property DailyTask quest
     required property CurrentTime clock
+    required property MenuHandler menu
     // Nothing is left to do today.
     readonly property bool settled: quest.done && !quest.newDay
 
@@ -40,6 +41,16 @@ Panel {
             color: Theme.muted
             horizontalAlignment: Text.AlignRight
         }
+    }
+    Paragraph {
+        Layout.topMargin: -6
+        Layout.bottomMargin: -4
+        visible: card.quest.lastChance
+        text: "Miss today too, and your hero is reset to level 1."
+        size: 13
+        lineHeight: 1
+        color: Theme.text
+        horizontalAlignment: Text.AlignLeft
     }
     Repeater {
         model: card.quest.tasks
@@ -83,6 +94,7 @@ Panel {
         ActionButton {
             id: train
             objectName: "OpenDailyTasks"
+            leads: primary
             implicitHeight: 56
             primary: card.quest.newDay || (card.quest.planned && !card.settled)
             text: {
@@ -118,6 +130,14 @@ Panel {
                     NumberAnimation { to: -10; duration: 1000; easing.type: Easing.InOutCubic }
                 }
             }
+        }
+        ActionButton {
+            objectName: "EnterDungeonPage"
+            visible: card.settled && card.quest.firstDungeon
+            primary: true
+            leads: true
+            text: "TO TRAINING"
+            onClicked: card.menu.EnterDungeonPage()
         }
     }
 }

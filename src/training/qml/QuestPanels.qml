@@ -50,6 +50,7 @@ Item {
 
                 objectName: ["AddPushup", "AddSitUp", "AddSquat", "AddRun"][index]
                 active: panels.quest.activeSlot === index
+                leads: active
                 onClicked: panels.quest[objectName]()
             }
         }
@@ -67,6 +68,7 @@ Item {
             }
             ActionButton {
                 objectName: "Finish"
+                leads: primary
                 implicitHeight: 56
                 primary: panels.quest.activeSlot < 0 && (panels.quest.planned || panels.quest.restDay)
                 text: "FINISH"
@@ -157,6 +159,6 @@ Item {
         opacity: panels.quest.DailyTasks ? 0 : 1
         picture: "broken-heart"
         accent: Theme.health
-        text: "You missed a day. Your streak is lost, and today's targets are higher."
+        text: `You missed a day. Your streak is lost${panels.quest.restDay ? "" : ", and today's targets are higher"}.`
     }
 }

@@ -44,20 +44,28 @@ ScenePage {
     Spacer {}
     MaximumField {
         fieldName: "PushupCount"
+        next: situps.field
+        submit: assess
+        Component.onCompleted: field.focus = true
         exercise: "Push-ups"
         picture: "push"
         last: page.assessment.lastPush
         onTyped: text => page.assessment.PushupCount.ReadStringInput(text)
     }
     MaximumField {
+        id: situps
         fieldName: "SitupCount"
+        next: squats.field
+        submit: assess
         exercise: "Sit-ups"
         picture: "abdominal-armor"
         last: page.assessment.lastSit
         onTyped: text => page.assessment.SitupCount.ReadStringInput(text)
     }
     MaximumField {
+        id: squats
         fieldName: "SquatCount"
+        submit: assess
         exercise: "Squats"
         picture: "leg"
         last: page.assessment.lastSquat
@@ -70,6 +78,7 @@ ScenePage {
         textColor: page.assessment.affordable ? Theme.text : Theme.health
     }
     ActionButton {
+        id: assess
         objectName: "CalculateRank"
         primary: page.assessment.affordable
         text: `ASSESS FOR ${page.assessment.price} COINS`

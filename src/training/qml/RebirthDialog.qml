@@ -60,6 +60,7 @@ Dialog {
         ButtonRow {
             ActionButton {
                 objectName: "UnconfirmRebirth"
+                leads: true
                 implicitHeight: 56
                 text: "Not yet"
                 onClicked: dialog.rite.UnconfirmRebirth()

@@ -49,6 +49,12 @@ Item {
             { heading: "Off you go", tint: Theme.action, pictures: ["run", "sunrise", "laurels-trophy"] },
         ]
 
+        Paragraph {
+            opacity: tours.tutorial.giftAhead ? 1 : 0
+            text: "200 gems wait at the end. Skip gives them up."
+            size: 13
+            color: Theme.gem
+        }
         RowLayout {
             spacing: Theme.gap
 

@@ -11,11 +11,12 @@ struct DerivedStats {
     int damage = 0;
     int defence = 0;
     float dodge = 0;
+    /// For the panel only: two for each point of Stamina, and the share that skills and the title save.
     int staminaReduction = 0;
     int critical = 0;
 };
 
-/// Without the title's effect.
+/// Without the title's effect on speed, damage and dodging.
 DerivedStats baseStats(const LevelData& record);
 
 /// As a fight uses them, where the dodge chance is a whole number.
@@ -23,5 +24,8 @@ DerivedStats fightStats(const LevelData& record);
 
 /// As the stats panel shows them.
 DerivedStats shownStats(const LevelData& record);
+
+/// The stamina that a completed set takes in a dungeon that asks for that much.
+int setCost(const LevelData& record, int RequiredStamina);
 
 } // namespace kinetra

@@ -10,6 +10,8 @@ Rectangle {
     // Turn this off for a value that already moves smoothly.
     property bool animated: true
     property alias text: caption.text
+    // What the bar measures. It stands at the left end, and the text then at the right.
+    property alias name: nameLabel.text
 
     Layout.fillWidth: true
     implicitHeight: text === "" ? 10 : 21
@@ -17,7 +19,7 @@ Rectangle {
     color: Theme.well
     border.color: Theme.line
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: text
+    Accessible.name: `${name} ${text}`.trim()
 
     Behavior on value {
         enabled: bar.animated
@@ -39,10 +41,21 @@ Rectangle {
         }
     }
     Heading {
+        id: nameLabel
+        x: 9
+        height: bar.height
+        visible: text !== ""
+        size: 12
+        style: Text.Outline
+        styleColor: Theme.well
+    }
+    Heading {
         id: caption
         anchors.fill: parent
+        leftPadding: bar.name === "" ? 0 : nameLabel.width + 13
+        rightPadding: bar.name === "" ? 0 : 9
         size: 13
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: bar.name === "" ? Text.AlignHCenter : Text.AlignRight
         style: Text.Outline
         styleColor: Theme.well
     }

@@ -55,6 +55,9 @@ Popup {
         }
         IconButton {
             id: cross
+
+            readonly property bool closes: true
+
             objectName: dialog.closeName
             anchors { top: parent.top; right: parent.right; margins: 2 }
             visible: dialog.closeName !== ""

@@ -6,6 +6,11 @@ T.TextField {
     id: field
 
     property bool secret
+    // Enter presses `submit`, unless the form's `next` field is still empty.
+    property T.TextField next
+    property Pressable submit
+    // A form opens on its first field.
+    readonly property bool leads: true
 
     Layout.fillWidth: true
     implicitWidth: 120
@@ -20,6 +25,14 @@ T.TextField {
     font.pixelSize: 17
     echoMode: secret ? TextInput.Password : TextInput.Normal
     Accessible.name: placeholderText
+    activeFocusOnTab: true
+
+    onAccepted: {
+        if (next && next.length === 0)
+            next.forceActiveFocus();
+        else if (submit && submit.available)
+            submit.press();
+    }
 
     background: Rectangle {
         radius: 12

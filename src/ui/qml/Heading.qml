@@ -7,4 +7,6 @@ Label {
     font.weight: Font.Bold
     fontSizeMode: Text.HorizontalFit
     minimumPixelSize: Math.max(11, size * 0.55)
+    // At the usual quality, the curves of huge digits come out as polygons.
+    renderTypeQuality: size > 80 ? Text.VeryHighRenderTypeQuality : Text.DefaultRenderTypeQuality
 }

@@ -20,6 +20,8 @@ GridView {
     cellHeight: tileHeight + Theme.gap
     clip: true
     cacheBuffer: 0
+    // A current row would take the focus by itself.
+    currentIndex: -1
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollIndicator.vertical: ScrollMark {}
 

@@ -13,6 +13,8 @@ ListView {
     clip: true
     spacing: 8
     cacheBuffer: 0
+    // A current row would take the focus by itself.
+    currentIndex: -1
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollIndicator.vertical: ScrollMark {}
 

@@ -60,6 +60,8 @@ Popup {
                     Layout.fillWidth: false
                 }
                 IconButton {
+                    readonly property bool closes: true
+
                     objectName: sheet.closeName
                     text: "Close"
                     picture: "sign-close"

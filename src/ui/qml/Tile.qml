@@ -9,6 +9,7 @@ Pressable {
     property color pictureColor: Theme.steel
     property int pictureSize: 46
     property string detail
+    property color detailColor: calling ? Theme.action : Theme.muted
     property color accent: "transparent"
     // Marks the tile when something waits behind it.
     property bool calling
@@ -45,7 +46,7 @@ Pressable {
             visible: text !== ""
             text: tile.detail
             size: 13
-            color: tile.calling ? Theme.action : Theme.muted
+            color: tile.detailColor
             horizontalAlignment: Text.AlignHCenter
         }
     }

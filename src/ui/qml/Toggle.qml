@@ -6,10 +6,6 @@ RowButton {
 
     checkable: true
     Accessible.role: Accessible.CheckBox
-    Keys.onReturnPressed: {
-        toggle.toggle();
-        toggle.toggled();
-    }
 
     Rectangle {
         implicitWidth: 50

@@ -48,7 +48,7 @@ ScenePage {
             objectName: "Items"
             visible: swiper.currentPage > 1
             text: `‹ ${page.captions[swiper.currentPage - 1]}`
-            onClicked: swiper.currentPage -= 1
+            onClicked: swiper.turn(-1)
         }
         ActionButton {
             objectName: "EnableSellItem"
@@ -61,7 +61,7 @@ ScenePage {
             objectName: "Chests"
             visible: swiper.currentPage < swiper.maxPage
             text: `${page.captions[swiper.currentPage + 1]} ›`
-            onClicked: swiper.currentPage += 1
+            onClicked: swiper.turn(1)
         }
     }
 }

@@ -11,6 +11,10 @@ Item {
     readonly property int maxPage: strip.children.length
     property real position: currentPage
 
+    function turn(pages: int) {
+        currentPage = Math.max(1, Math.min(currentPage + pages, maxPage));
+    }
+
     // Whether any of that page is in view.
     function shows(page: int): bool {
         return Math.abs(position - page) < 1;

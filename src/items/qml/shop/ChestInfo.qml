@@ -8,7 +8,8 @@ Dialog {
     required property var chest
     property alias openName: button.objectName
     property alias openText: button.text
-    property alias affordable: button.available
+    property alias available: button.available
+    property bool affordable
 
     signal bought
 
@@ -18,7 +19,9 @@ Dialog {
 
     ActionButton {
         id: button
-        primary: true
+        implicitHeight: 56
+        primary: info.affordable
+        accent: primary ? "transparent" : Theme.health
         picture: "cut-diamond"
         text: `OPEN - ${info.chest.price}`
         onClicked: info.bought()

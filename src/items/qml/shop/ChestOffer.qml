@@ -5,6 +5,7 @@ import Kinetra.Ui
 // A chest on the shop's shelf.
 Tile {
     required property var chest
+    property bool affordable: true
 
     implicitHeight: 136
     text: chest.title ?? ""
@@ -12,6 +13,7 @@ Tile {
     picture: chest.closedIcon ?? ""
     pictureColor: chest.colour ?? Theme.action
     pictureSize: 72
-    accent: pictureColor
+    accent: affordable ? pictureColor : "transparent"
+    detailColor: !affordable ? Theme.health : calling ? Theme.action : Theme.muted
     Layout.preferredWidth: 1
 }

@@ -19,11 +19,13 @@ ColumnLayout {
 
         ChestOffer {
             objectName: "ViewGoldenChest"
+            affordable: shelf.chests.goldenAffordable
             chest: shelf.chests.golden
             onClicked: shelf.chests.ViewGoldenChest()
         }
         ChestOffer {
             objectName: "ViewWoodenChest"
+            affordable: shelf.chests.woodenAffordable
             chest: shelf.chests.wooden
             onClicked: shelf.chests.ViewWoodenChest()
         }
@@ -39,6 +41,7 @@ ColumnLayout {
             objectName: "ViewRankChest"
             visible: shelf.rankChest.offered
             available: !shelf.rankChest.openedToday
+            affordable: shelf.rankChest.affordable || !available
             chest: shelf.rankChest.chest
             detail: available ? `${chest.price} Gems` : "Back tomorrow"
             onClicked: shelf.rankChest.ViewRankChest()
@@ -50,6 +53,7 @@ ColumnLayout {
     }
     ChestInfo {
         open: shelf.chests.goldenChestInfo
+        affordable: shelf.chests.goldenAffordable
         motion: Motion.Unfold
         chest: shelf.chests.golden
         text: "Two pieces of gear and one item, with better odds of a high rank."
@@ -60,6 +64,7 @@ ColumnLayout {
     }
     ChestInfo {
         open: shelf.chests.woodenChestInfo
+        affordable: shelf.chests.woodenAffordable
         motion: Motion.Unfold
         chest: shelf.chests.wooden
         text: "Two pieces of gear and one item."
@@ -75,6 +80,7 @@ ColumnLayout {
         title: shelf.rankChest.ChestRankName
         text: shelf.rankChest.RankChestInfoText
         affordable: shelf.rankChest.affordable
+        available: affordable
         openText: shelf.rankChest.OpeningCostText
         openName: "OpenRankChest"
         closeName: "CloseRankChestView"

@@ -50,15 +50,19 @@ ScenePage {
             required property int index
             required property string price
             required property bool itemSold
+            required property bool affordable
 
             objectName: `ViewDailyItem(${index})`
             available: !itemSold
+            opacity: itemSold ? 0.45 : affordable ? 1 : 0.8
             onClicked: page.shop.ViewDailyItem(index)
 
             CoinChip {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: 3
                 text: offer.itemSold ? "SOLD" : offer.price
+                textColor: offer.affordable || offer.itemSold ? Theme.text : Theme.health
+                pictureColor: offer.affordable ? Theme.action : Theme.muted
             }
         }
     }
@@ -82,8 +86,10 @@ ScenePage {
 
         ActionButton {
             objectName: "BuyDailyItem"
-            primary: true
-            text: "Buy"
+            implicitHeight: 56
+            primary: page.shop.affordable
+            accent: primary ? "transparent" : Theme.health
+            text: primary ? "Buy" : "Too few coins"
             onClicked: page.shop.BuyDailyItem()
         }
     }

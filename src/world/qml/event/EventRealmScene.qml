@@ -113,6 +113,7 @@ ScenePage {
         }
         ActionButton {
             objectName: "SkipRest"
+            leads: true
             visible: page.realm.RestBox && !page.realm.ConfirmButton
             available: page.realm.SkipButton
             primary: true

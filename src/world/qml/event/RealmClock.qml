@@ -21,6 +21,12 @@ ColumnLayout {
         size: 48
         horizontalAlignment: Text.AlignHCenter
     }
+    Paragraph {
+        visible: !clock.realm.RestBox
+        text: "Do as many as you can, and keep count.\nYou enter your count when time is up."
+        size: 17
+        color: Theme.text
+    }
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -28,8 +34,8 @@ ColumnLayout {
         Heading {
             anchors.centerIn: parent
             width: parent.width
-            text: clock.realm.TimeLeft
-            size: clock.compact ? 104 : clock.realm.RestBox ? 220 : 300
+            text: clock.realm.clockFace
+            size: clock.compact ? 96 : 168
             color: clock.tint
             horizontalAlignment: Text.AlignHCenter
         }

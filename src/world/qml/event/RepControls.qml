@@ -36,6 +36,7 @@ ColumnLayout {
     }
     ActionButton {
         objectName: "ConfirmRepsButton"
+        leads: true
         implicitHeight: 60
         text: "CONFIRM"
         size: 20

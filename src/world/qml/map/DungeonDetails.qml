@@ -31,7 +31,11 @@ Dialog {
     }
     ActionButton {
         objectName: "EnterDungeon"
-        primary: true
+        implicitHeight: 56
+        primary: details.map.affordable
+        accent: primary ? "transparent" : Theme.health
+        picture: details.map.priced ? "two-coins" : ""
+        pictureColor: Theme.action
         text: details.map.PopUpPrice
         onClicked: details.map.EnterDungeon()
     }

@@ -16,19 +16,9 @@ Item {
     required property string bossFigure
     required property color bossColour
 
-    Backdrop {
-        anchors.fill: parent
+    MapLand {
         name: land.backdrop
-        opacity: land.locked ? 0.55 : 1
-    }
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(Theme.ground, 0.75) }
-            GradientStop { position: 0.25; color: "transparent" }
-            GradientStop { position: 0.7; color: "transparent" }
-            GradientStop { position: 1; color: Qt.alpha(Theme.ground, 0.9) }
-        }
+        dimmed: land.locked
     }
     ColumnLayout {
         anchors { fill: parent; margins: Theme.margin; topMargin: 12; bottomMargin: 10 }

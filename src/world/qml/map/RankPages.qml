@@ -10,7 +10,7 @@ Item {
 
     required property DungeonWebManager map
     required property PageSwiperDungeons swiper
-    // The page in view, from 0, with a fraction while the strip moves.
+    // The rank in view, from 0, with a fraction while the strip moves.
     property real position: swiper.currentPage - 1
 
     Layout.fillWidth: true
@@ -23,6 +23,13 @@ Item {
         NumberAnimation { duration: 350; easing.type: Easing.InOutCubic }
     }
 
+    TrainingPage {
+        x: (-1 - strip.position) * strip.width
+        width: strip.width
+        height: strip.height
+        visible: strip.position < 0
+        map: strip.map
+    }
     Repeater {
         model: strip.swiper.pages
 
@@ -40,7 +47,7 @@ Item {
         objectName: "Left"
         x: Theme.margin
         y: (strip.height - height) / 2 - 24
-        available: strip.swiper.currentPage > 1
+        available: strip.swiper.currentPage > strip.swiper.firstPage
         text: "Lower rank"
         picture: "sign-back"
         framed: true

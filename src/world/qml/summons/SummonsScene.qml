@@ -37,7 +37,7 @@ ScenePage {
                 speed: 18
 
                 Picture {
-                    name: "vortex"
+                    name: "divided-spiral"
                     size: 110
                     color: Theme.arcane
                 }
