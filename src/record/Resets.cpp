@@ -11,6 +11,14 @@ bool titleHoldsShare(const QString& titleType)
 
 } // namespace
 
+bool hasProgress(LevelData record)
+{
+    record.LoggedIn = false;
+    record.Username.clear();
+    record.playerID.clear();
+    return record != LevelData();
+}
+
 void resetHero(LevelData& record)
 {
     record.Level = 1;

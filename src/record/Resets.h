@@ -6,6 +6,9 @@
 
 namespace kinetra {
 
+/// Whether a new game would erase anything: the record differs from a new one in more than its account.
+bool hasProgress(LevelData record);
+
 /// Takes the level, the attributes and the skill tree's nodes back to the start: what rebirth and the failure
 /// penalty have in common.
 void resetHero(LevelData& record);

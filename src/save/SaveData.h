@@ -26,6 +26,8 @@ public:
     /// Leaves `Data` as it is if the file is missing or does not read.
     void LoadFromJson();
     void SaveToJson();
+    /// Whether this scene has saved `Data` as it is now.
+    bool isSaved() const { return m_saved == Data; }
 
     /// A new record. Neither reset saves.
     void ResetEverything();
