@@ -15,7 +15,13 @@ void LiveRaces::ViewLiveChallenges(QList<Race> races)
     anyClosing =
         std::ranges::any_of(races, [](const Race& race) { return race.isAccepted() && !race.isLive(); });
     races.removeIf([](const Race& race) { return !race.isLive(); });
-    LiveContent.show(races, [this, player = player()](const Race& race) {
+    m_running = races;
+    showRows();
+}
+
+void LiveRaces::showRows()
+{
+    LiveContent.show(m_running, [this, player = player()](const Race& race) {
         const RaceSide own = race.sideOf(player);
         const RaceSide rival = race.rivalOf(player);
         const RaceExercise exercise = raceExercise(race.Type_ID);
@@ -104,10 +110,12 @@ void LiveRaces::CloseChallenge()
     m_unsent.handIn(m_open, CurrentReps, [this](const WebReply& reply) {
         busy = false;
         liveChallengePopUp = false;
-        if (UnsentReps::willRetry(reply) && !reply.wantsLogin())
+        if (UnsentReps::willRetry(reply) && !reply.wantsLogin()) {
+            showRows();
             repsKept.fire();
-        else
+        } else {
             report(reply);
+        }
     });
 }
 

@@ -33,12 +33,14 @@ protected:
     void focusLost() override;
 
 private:
+    void showRows();
     Routine OpeningChallenge(int challengeID);
     void open(const Race& race);
     Routine CheckTimeEveryThirtySeconds(std::chrono::minutes limit);
     void CloseChallenge();
 
     UnsentReps& m_unsent;
+    QList<Race> m_running;
     Race m_open;
     Routine m_countdown;
 };

@@ -86,7 +86,7 @@ Sheet {
         visible: sheet.manager.tab === FreindsManager.LiveTab
         model: sheet.manager.live.LiveContent
         emptyPicture: "stopwatch"
-        emptyText: sheet.manager.live.anyClosing ? "A race is closing. Its result will appear under Ended."
+        emptyText: sheet.manager.live.anyClosing ? "A race is closing. Its result comes in a minute."
                                                  : "No race is running."
 
         delegate: RowButton {
@@ -173,7 +173,7 @@ Sheet {
         y: 740
         cue: sheet.manager.wagers.refunded
         closeAfter: 4000
-        text: `Your wager never reached the server. You have your ${sheet.manager.wagers.refundedCoins} coins back.`
+        text: `That wager never arrived. You have your ${sheet.manager.wagers.refundedCoins} coins back.`
         picture: "two-coins"
         accent: Theme.done
     }
