@@ -8,20 +8,39 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 # The rules truncate float products, so a fused multiply-add would change rewards between machines.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
-if(KINETRA_WARNINGS_AS_ERRORS)
-    add_compile_options(-Werror)
+# Reading Qt's headers takes most of a file's time, and a batch reads them once. Larger batches save little more, and
+# make every small change slow.
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # GCC takes the files of a batch for headers, and so objects to file-local types in their coroutines.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
+
+# A compiler needs up to 1.2 GiB, and 2 GiB are left to the desktop.
+cmake_host_system_information(RESULT machine QUERY NUMBER_OF_LOGICAL_CORES TOTAL_PHYSICAL_MEMORY)
+list(POP_FRONT machine cores mebibytes)
+math(EXPR jobs "(${mebibytes} - 2048) / 1200")
+if(jobs GREATER cores)
+    set(jobs ${cores})
+elseif(jobs LESS 1)
+    set(jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS compilers=${jobs})
+set(CMAKE_JOB_POOL_COMPILE compilers)
 
 if(KINETRA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/warnings keep)
 
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every checkout share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    list(APPEND CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -13,25 +13,49 @@ namespace kinetra::server {
 
 namespace {
 
-// Beyond these, a request would wait so long that a prompt 503 serves the player better.
-constexpr int waitingPerDatabaseThread = 1024;
+// Beyond these, a request would wait so long that a prompt refusal serves the player better.
 constexpr int waitingPerPasswordThread = 64;
+constexpr int waitingPasswordsPerSender = 8;
+
+Reply refusalOf(WorkerPool::Unserved reason)
+{
+    if (reason == WorkerPool::Unserved::Greedy)
+        return Refusal{Status::TooManyRequests, "Too many requests at once. Try again later."}.reply();
+    return Refusal{Status::Unavailable, "The server is busy."}.reply();
+}
+
+std::optional<QString> faultIn(const Options& options)
+{
+    if (options.apiToken.isEmpty())
+        return "No API token is set.";
+    if (options.database.isEmpty())
+        return "No database is named.";
+    if (options.tlsCertificate.isEmpty() != options.tlsKey.isEmpty())
+        return "HTTPS needs both a certificate and its key.";
+    if (std::min({options.networkThreads, options.readingThreads, options.passwordThreads}) < 1)
+        return "Each kind of work needs at least one thread.";
+    return std::nullopt;
+}
 
 } // namespace
 
 struct Server::Machinery {
     explicit Machinery(Options given)
         : options(std::move(given)), store(options.database),
-          databaseWorkers(store, options.databaseThreads, waitingPerDatabaseThread),
-          passwordWorkers(store, options.passwordThreads, waitingPerPasswordThread)
+          readers(store, {.threads = options.readingThreads}), writer(store, {.threads = 1}),
+          passwordWorkers(store, {.threads = options.passwordThreads,
+                                  .waitingPerThread = waitingPerPasswordThread,
+                                  .waitingPerSender = waitingPasswordsPerSender})
     {
     }
 
-    // The workers reply through the listener's connections, so they must end before it does.
+    // The workers reply through the listener's connections, so they must end before it does. All close first,
+    // so that none takes on new work while another is being waited for.
     ~Machinery()
     {
-        passwordWorkers.stop();
-        databaseWorkers.stop();
+        const std::array pools{&readers, &writer, &passwordWorkers};
+        std::ranges::for_each(pools, &WorkerPool::close);
+        std::ranges::for_each(pools, &WorkerPool::stop);
     }
 
     void serve(Request request, Respond respond)
@@ -44,43 +68,47 @@ struct Server::Machinery {
         if (route.work == Work::Instant)
             return respond(answer(route, request, options, nullptr));
 
-        WorkerPool& workers = route.work == Work::Password ? passwordWorkers : databaseWorkers;
-        workers.submit({
-            .run = [this, &route, request = std::move(request),
-                    respond](Database& database) { respond(answer(route, request, options, &database)); },
-            .refuse =
-                [respond] {
-                    respond(Refusal{Status::Unavailable, "The server is busy."}.reply());
-                },
-        });
+        const QByteArray sender = request.peer;
+        workersFor(route.work)
+            .submit({
+                .run = [this, &route, request = std::move(request),
+                        respond](Database& database) { respond(answer(route, request, options, &database)); },
+                .refuse = [respond](WorkerPool::Unserved reason) { respond(refusalOf(reason)); },
+                .deadline = QDeadlineTimer(options.workTime),
+                .sender = sender,
+            });
+    }
+
+    WorkerPool& workersFor(Work work)
+    {
+        if (work == Work::Password)
+            return passwordWorkers;
+        return work == Work::Write ? writer : readers;
     }
 
     const Options options;
     Store store;
-    WorkerPool databaseWorkers;
+    WorkerPool readers;
+    WorkerPool writer;
     WorkerPool passwordWorkers;
     std::unique_ptr<Listener> listener;
 };
 
-Result<std::unique_ptr<Server>, QString> Server::start(Options options)
+Result<std::unique_ptr<Server>, StartFailure> Server::start(Options options)
 {
-    if (options.apiToken.isEmpty())
-        return QString("No API token is set.");
-    if (options.database.isEmpty())
-        return QString("No database is named.");
-    if (options.tlsCertificate.isEmpty() != options.tlsKey.isEmpty())
-        return QString("HTTPS needs both a certificate and its key.");
-    if (std::min({options.networkThreads, options.databaseThreads, options.passwordThreads}) < 1)
-        return QString("Each kind of work needs at least one thread.");
+    using enum StartFailure::Cause;
+    if (const auto fault = faultIn(options))
+        return StartFailure{Setting, *fault};
     if (!QCoreApplication::instance() || sodium_init() < 0)
-        return QString("The server's libraries are not ready.");
+        return StartFailure{Surroundings, "The server's libraries are not ready."};
 
     auto machinery = std::make_unique<Machinery>(std::move(options));
     try {
         Database database(machinery->store);
         upgradeSchema(database);
     } catch (const StorageFailure& failure) {
-        return "The database cannot be used: " + failure.message;
+        return StartFailure{failure.kind == StorageFailure::Kind::Unsuitable ? Setting : Surroundings,
+                            "The database cannot be used: " + failure.message};
     }
 
     auto listener = Listener::open(machinery->options, std::bind_front(&Machinery::serve, machinery.get()));

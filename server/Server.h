@@ -12,7 +12,7 @@ class Server {
 public:
     /// Returns once the database is ready and the port is open. Qt's database drivers need a
     /// QCoreApplication, though not its event loop.
-    static Result<std::unique_ptr<Server>, QString> start(Options options);
+    static Result<std::unique_ptr<Server>, StartFailure> start(Options options);
 
     /// Finishes the requests that are being worked on, refuses those that wait, and closes every connection.
     ~Server();

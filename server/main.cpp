@@ -9,12 +9,17 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <future>
 #include <iostream>
+#include <thread>
 
 using namespace kinetra;
 using namespace kinetra::server;
 
 namespace {
+
+/// The systemd unit does not restart the server after this one.
+constexpr int exitOnWrongSetting = 2;
 
 Result<Options, QString> readOptions(const QCoreApplication& application)
 {
@@ -33,6 +38,9 @@ Result<Options, QString> readOptions(const QCoreApplication& application)
         {"threads", "Threads for each kind of work (default half the cores, at most 8).", "count",
          QString::number(std::clamp(QThread::idealThreadCount() / 2, 1, 8))},
     });
+    if (!parser.parse(QCoreApplication::arguments()))
+        return parser.errorText();
+    // This answers --help and --version.
     parser.process(application);
     if (!parser.positionalArguments().isEmpty())
         return QString("Every argument needs its option; see --help.");
@@ -55,7 +63,7 @@ Result<Options, QString> readOptions(const QCoreApplication& application)
     const int threads = parser.value("threads").toInt();
     if (threads < 1 || threads > 64)
         return QString("--threads takes a number from 1 to 64.");
-    options.networkThreads = options.databaseThreads = options.passwordThreads = threads;
+    options.networkThreads = options.readingThreads = options.passwordThreads = threads;
 
     options.database = parser.value("database");
     options.tlsCertificate = parser.value("tls-cert");
@@ -73,35 +81,50 @@ void raiseDescriptorLimit()
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-/// Threads inherit the block, so these signals reach only the thread that waits for them.
-sigset_t blockStopSignals()
+/// Ready once SIGINT or SIGTERM has come. Call it before any thread starts, since they inherit the block that
+/// keeps these signals for the one that waits.
+std::future<void> stopSignal()
 {
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    return stopSignals;
+
+    std::promise<void> signalled;
+    std::future<void> signal = signalled.get_future();
+    std::thread([stopSignals, signalled = std::move(signalled)]() mutable {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        signalled.set_value();
+
+        // Every request is over by now, so whatever still runs is stuck. All that was acknowledged is on
+        // disk.
+        std::this_thread::sleep_for(std::chrono::seconds(15));
+        std::cerr << "kinetra-server: The database does not answer. Stopping without it.\n";
+        std::_Exit(EXIT_FAILURE);
+    }).detach();
+    return signal;
 }
 
-int failWith(const QString& message)
+int failWith(const StartFailure& failure)
 {
-    std::cerr << "kinetra-server: " << message.toStdString() << '\n';
-    return EXIT_FAILURE;
+    std::cerr << "kinetra-server: " << failure.message.toStdString() << '\n';
+    return failure.cause == StartFailure::Cause::Setting ? exitOnWrongSetting : EXIT_FAILURE;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const sigset_t stopSignals = blockStopSignals();
+    const std::future<void> stop = stopSignal();
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(KINETRA_VERSION);
     raiseDescriptorLimit();
 
     const auto options = readOptions(application);
     if (!options)
-        return failWith(options.error());
+        return failWith({StartFailure::Cause::Setting, options.error()});
     const auto server = Server::start(*options);
     if (!server)
         return failWith(server.error());
@@ -112,7 +135,6 @@ int main(int argc, char** argv)
     address.setPort((*server)->port());
     std::cout << "Listening on " << address.toString().toStdString() << std::endl;
 
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    stop.wait();
     return EXIT_SUCCESS;
 }

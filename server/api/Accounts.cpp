@@ -14,7 +14,8 @@ constexpr int longestName = 32;
 
 // One sender is stopped long before a name is, so that a stranger's guesses don't lock its owner out.
 constexpr qint64 wrongLoginMemory = 5 * minute;
-constexpr int wrongLoginsPerPeer = 5;
+constexpr int wrongLoginsPerPeerAndName = 5;
+constexpr int wrongLoginsPerPeer = 25;
 constexpr int wrongLoginsPerName = 50;
 
 struct Credentials {
@@ -31,11 +32,6 @@ struct StoredPassword {
 struct PlayersID {
     int ID = 0;
     KINETRA_FIELDS(ID)
-};
-
-struct User {
-    QString ID, Username, Level;
-    KINETRA_FIELDS(ID, Username, Level)
 };
 
 Refusal wrongLogin()
@@ -62,10 +58,30 @@ bool isValidName(const QString& name)
            std::ranges::all_of(characters, isPrintable);
 }
 
+/// Unicode counts these as printable, yet they draw nothing, or a gap that passes for a blank.
+bool isInvisible(char32_t character)
+{
+    constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {0x034F, 0x034F}, {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},
+        {0x2800, 0x2800}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFFA0, 0xFFA0},
+        {0xFFFC, 0xFFFC}, {0x16FE4, 0x16FE4}, {0x1D159, 0x1D159}, {0xE0100, 0xE01EF},
+    };
+    const auto holdsIt = [character](auto range) {
+        return range.first <= character && character <= range.second;
+    };
+    return (QChar::isSpace(character) && character != U' ') || std::ranges::any_of(ranges, holdsIt);
+}
+
 /// Names that differ only in case, in their encoding or in blanks at their ends are one name.
 QString nameKey(const QString& name)
 {
     return name.normalized(QString::NormalizationForm_KC).toCaseFolded().trimmed();
+}
+
+/// The lists show these in place of a name, so no player may pass for one.
+bool isReserved(const QString& key)
+{
+    return QStringList{"anonymous", "deleted player"}.contains(key.simplified());
 }
 
 std::optional<StoredPassword> storedPassword(Database& database, const QString& key)
@@ -89,7 +105,10 @@ int verifiedAccount(const Call& call)
     database.read([&] {
         const auto guessers = database.rows<QString>(
             "SELECT peer FROM wrong_logins WHERE name_key = ? AND tried_at > ?", {key, forgottenUntil});
-        if (guessers.count(peer) >= wrongLoginsPerPeer || guessers.size() >= wrongLoginsPerName)
+        const int guesses = *database.row<int>(
+            "SELECT COUNT(*) FROM wrong_logins WHERE peer = ? AND tried_at > ?", {peer, forgottenUntil});
+        if (guessers.count(peer) >= wrongLoginsPerPeerAndName || guessers.size() >= wrongLoginsPerName ||
+            guesses >= wrongLoginsPerPeer)
             throw Refusal{Status::TooManyRequests, "Too many wrong logins. Try again in a few minutes."};
         stored = storedPassword(database, key);
     });
@@ -116,10 +135,13 @@ Reply signUp(const Call& call)
 {
     const Credentials given = credentialsOf(call);
     const bool anonymous = call.fields.flag("anonymous");
-    if (!isValidName(given.name))
-        throw Refusal{Status::BadRequest, "A name is 1 to 32 printable characters."};
-
+    // Only new names are held to these, so that an older account can still log in.
     const QString key = nameKey(given.name);
+    if (!isValidName(given.name) || std::ranges::any_of(given.name.toUcs4(), isInvisible))
+        throw Refusal{Status::BadRequest, "A name is 1 to 32 visible characters."};
+    if (isReserved(key))
+        throw Refusal{Status::BadRequest, "That name is reserved."};
+
     const QString hash = hashPassword(given.password);
     Database& database = *call.database;
     database.write([&] {
@@ -168,15 +190,6 @@ Reply deleteAccount(const Call& call)
         database.run("DELETE FROM accounts WHERE id = ?", {account});
     });
     return {};
-}
-
-Reply showProfile(const Call& call)
-{
-    const auto user = call.database->row<User>("SELECT id, name, level FROM accounts WHERE id = ?",
-                                               {call.fields.number("id")});
-    if (!user)
-        throw Refusal{Status::NotFound, "There is no such player."};
-    return jsonReply(*user);
 }
 
 Reply publishProgress(const Call& call)

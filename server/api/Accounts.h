@@ -9,7 +9,6 @@ Reply signUp(const Call& call);
 Reply logIn(const Call& call);
 Reply deleteAccount(const Call& call);
 
-Reply showProfile(const Call& call);
 Reply publishProgress(const Call& call);
 
 } // namespace kinetra::server

@@ -35,6 +35,11 @@ struct EventPlayer {
     KINETRA_FIELDS(User_ID, Username, Rating, Kills)
 };
 
+struct User {
+    QString ID, Username, Level;
+    KINETRA_FIELDS(ID, Username, Level)
+};
+
 /// The ids of a player and their friends. It takes the player's id three times.
 const QString circle = "SELECT CAST(? AS INTEGER)"
                        " UNION ALL SELECT addressee FROM friendships WHERE requester = ? AND accepted = 1"
@@ -45,6 +50,18 @@ const QString shownName =
     "CASE WHEN a.anonymous = 0 OR a.id IN (" + circle + ") THEN a.name ELSE 'Anonymous' END";
 
 } // namespace
+
+Reply showProfile(const Call& call)
+{
+    const int shown = call.fields.number("id");
+    const int account = viewer(call);
+    const auto user =
+        call.database->row<User>("SELECT a.id, " + shownName + ", a.level FROM accounts a WHERE a.id = ?",
+                                 {account, account, account, shown});
+    if (!user)
+        throw Refusal{Status::NotFound, "There is no such player."};
+    return jsonReply(*user);
+}
 
 Reply showGlobalBoard(const Call& call)
 {

@@ -8,7 +8,7 @@ namespace kinetra::server {
 namespace {
 
 constexpr int themes = 7;
-constexpr int exerciseTypes = 4;
+constexpr int eventExercises = 4;
 constexpr int highestScore = 1'000'000'000;
 
 /// 1970 began on a Thursday, and event 1 on the Monday before.
@@ -31,7 +31,7 @@ Event eventAt(qint64 time)
     const qint64 start = firstMonday + weeks * week;
     // The exercise skips a step after each round, or it would always meet the same one of boss and raid.
     // This way all 56 combinations come up in 56 weeks.
-    const int exercise = (weeks + weeks / exerciseTypes % 2) % exerciseTypes;
+    const int exercise = (weeks + weeks / eventExercises % 2) % eventExercises;
     return {weeks + 1, weeks % themes + 1, weeks % 2 == 0, exercise + 1, {start}, {start + week}};
 }
 

@@ -74,10 +74,10 @@ Reply run(const Route& route, const Request& request, const Options& options, Da
     return reply;
 }
 
-Reply trouble(const Route& route, const QString& message)
+Reply trouble(const Route& route, const QString& message, Status status = Status::Unavailable)
 {
     log::error(QString::fromLatin1(route.path) + " failed: " + message);
-    return Refusal{Status::Unavailable, "The server is in trouble. Try again later."}.reply();
+    return Refusal{status, "The server is in trouble. Try again later."}.reply();
 }
 
 } // namespace
@@ -103,7 +103,8 @@ Reply answer(const Route& route, const Request& request, const Options& options,
     } catch (const Refusal& refusal) {
         return refusal.reply();
     } catch (const StorageFailure& failure) {
-        return trouble(route, failure.message);
+        return trouble(route, failure.message,
+                       failure.kind == StorageFailure::Kind::InDoubt ? Status::InDoubt : Status::Unavailable);
     } catch (const std::exception& failure) {
         return trouble(route, failure.what());
     }

@@ -8,7 +8,7 @@ namespace kinetra::server {
 enum class Work {
     /// Nothing but the request: it runs on a network thread.
     Instant,
-    /// One transaction, on a database thread.
+    /// One transaction. Writes wait for each other, so they have a thread apart from the reads'.
     Read,
     Write,
     /// Slow hashing, on threads of its own, so that logins hold up nothing else.

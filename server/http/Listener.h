@@ -14,7 +14,7 @@ public:
     /// Runs on a network thread, so it must not block.
     using Serve = std::function<void(Request, Respond)>;
 
-    static Result<std::unique_ptr<Listener>, QString> open(const Options& options, Serve serve);
+    static Result<std::unique_ptr<Listener>, StartFailure> open(const Options& options, Serve serve);
 
     /// No `Respond` may outlive the listener.
     virtual ~Listener() = default;

@@ -19,6 +19,8 @@ enum class Status {
     /// The game reads 500 as a taken name or a wrong login, so the server's own troubles answer 503.
     NameTaken = 500,
     Unavailable = 503,
+    /// The database failed while it was committing, so the write may have happened or not.
+    InDoubt = 504,
 };
 
 struct Request {
@@ -28,7 +30,7 @@ struct Request {
     QByteArray body;
     QByteArray authorization;
     QByteArray cookies;
-    /// The sender's IP address.
+    /// The sender's IPv4 address, or its IPv6 network.
     QByteArray peer;
 };
 

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
+#include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 #include <QUrlQuery>
@@ -11,6 +14,14 @@
 namespace kinetra::server {
 
 namespace {
+
+/// PostgreSQL gets this long past a deadline to say that it has given up, or to finish a commit.
+constexpr std::chrono::seconds lastWord(2);
+
+[[noreturn]] void failAsLate()
+{
+    throw StorageFailure{"the database was busy for too long"};
+}
 
 [[noreturn]] void fail(const QSqlError& error)
 {
@@ -22,7 +33,8 @@ void aimAtSqlite(QSqlDatabase& connection, const QString& location)
 {
     // A mistyped address must not become a file whose name holds a password.
     if (location.contains("://"))
-        throw StorageFailure{"it is neither a file nor a postgresql:// address"};
+        throw StorageFailure{"it is neither a file nor a postgresql:// address",
+                             StorageFailure::Kind::Unsuitable};
 
     // The file holds password hashes, so it is made for its owner alone.
     const QFileInfo file(location);
@@ -30,24 +42,34 @@ void aimAtSqlite(QSqlDatabase& connection, const QString& location)
     QFile(location).open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
 
     connection.setDatabaseName(file.absoluteFilePath());
-    connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+    connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=3000");
 }
 
 void aimAtPostgres(QSqlDatabase& connection, const QString& location)
 {
     const QUrl address(location);
     if (!address.isValid())
-        throw StorageFailure{"its address is malformed"};
+        throw StorageFailure{"its address is malformed", StorageFailure::Kind::Unsuitable};
     connection.setHostName(address.host());
     connection.setPort(address.port());
     connection.setUserName(address.userName());
     connection.setPassword(address.password());
     connection.setDatabaseName(address.path().mid(1));
 
-    QStringList settings{"connect_timeout=5"};
+    QStringList settings{"connect_timeout=3"};
     for (auto [name, value] : QUrlQuery(address).queryItems(QUrl::FullyDecoded))
         settings << name + "='" + value.replace('\\', "\\\\").replace('\'', "\\'") + '\'';
     connection.setConnectOptions(settings.join(';'));
+}
+
+int socketOfPostgres(const QSqlDatabase& connection)
+{
+    // Qt's driver has loaded this library. Linking it would make every player install it.
+    static const auto socketOf = reinterpret_cast<int (*)(void*)>(QLibrary::resolve("pq", 5, "PQsocket"));
+    if (!socketOf)
+        throw StorageFailure{"libpq is missing", StorageFailure::Kind::Unsuitable};
+    const QVariant handle = connection.driver()->handle();
+    return socketOf(*static_cast<void* const*>(handle.constData()));
 }
 
 } // namespace
@@ -64,15 +86,15 @@ Database::~Database()
 
 void Database::read(const std::function<void()>& work)
 {
-    transact(isPostgres() ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" : "BEGIN", work);
+    transact(Access::Read, work);
 }
 
 void Database::write(const std::function<void()>& work)
 {
-    if (isPostgres())
-        return transact("BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(1)", work);
-    const std::scoped_lock turn(m_store.writer);
-    transact("BEGIN IMMEDIATE", work);
+    std::unique_lock turn(m_store.writer, std::defer_lock);
+    if (!isPostgres() && !turn.try_lock_for(std::chrono::milliseconds(millisecondsLeft())))
+        failAsLate();
+    transact(Access::Write, work);
 }
 
 void Database::run(const QString& sql, const QVariantList& values)
@@ -83,8 +105,19 @@ void Database::run(const QString& sql, const QVariantList& values)
 void Database::command(const QString& sql)
 {
     QSqlQuery query(m_connection);
-    if (!query.exec(sql))
+    // Of several statements, `exec` reports only the first.
+    for (bool hasResult = query.exec(sql); hasResult; hasResult = query.nextResult()) {
+    }
+    if (query.lastError().isValid())
         fail(query.lastError());
+}
+
+qint64 Database::millisecondsLeft() const
+{
+    const qint64 left = m_deadline.remainingTime();
+    if (left < 1)
+        failAsLate();
+    return left;
 }
 
 void Database::connect()
@@ -98,9 +131,10 @@ void Database::connect()
         fail(m_connection.lastError());
 
     if (isPostgres()) {
+        m_watchdog.emplace(socketOfPostgres(m_connection));
+        watchUntil(m_deadline + lastWord);
         // A process that hangs while it is the writer must not hold up the others for good.
-        command("SET idle_in_transaction_session_timeout = '10s'; SET lock_timeout = '15s';"
-                "SET client_min_messages = error");
+        command("SET idle_in_transaction_session_timeout = '10s'; SET client_min_messages = error");
     } else {
         command("PRAGMA journal_mode = WAL");
         command("PRAGMA synchronous = FULL");
@@ -108,37 +142,84 @@ void Database::connect()
     }
 }
 
+/// Says nothing to the database, which may not be listening. Closing rolls an open transaction back.
 void Database::disconnect()
 {
     const QString name = m_connection.connectionName();
-    m_prepared.clear();
     m_connection = {};
     if (!name.isEmpty())
         QSqlDatabase::removeDatabase(name);
+    m_prepared.clear();
+    m_watchdog.reset();
 }
 
-void Database::begin(const QString& sql)
+void Database::watchUntil(QDeadlineTimer deadline)
 {
+    if (m_watchdog)
+        m_watchdog->cutAt(deadline);
+}
+
+void Database::begin(Access access)
+{
+    const auto open = [this, access] {
+        const qint64 left = millisecondsLeft();
+        if (isPostgres()) {
+            command(QString("BEGIN ISOLATION LEVEL %1; SET LOCAL statement_timeout = %2")
+                        .arg(access == Access::Write ? "READ COMMITTED" : "REPEATABLE READ READ ONLY")
+                        .arg(left));
+        } else if (access == Access::Write) {
+            command(QString("PRAGMA busy_timeout = %1").arg(left));
+            command("BEGIN IMMEDIATE");
+        } else {
+            command("BEGIN");
+        }
+    };
+
     if (m_connection.isOpen()) {
-        if (QSqlQuery(m_connection).exec(sql))
-            return;
-        // The connection may have died while it was idle. Nothing is done yet, so a second try is safe.
-        disconnect();
+        try {
+            watchUntil(m_deadline + lastWord);
+            return open();
+        } catch (const StorageFailure&) {
+            // The connection may have died while it was idle. Nothing is done yet, so a second try is safe.
+            if (m_deadline.hasExpired())
+                throw;
+            disconnect();
+        }
     }
     connect();
-    command(sql);
+    open();
 }
 
-void Database::transact(const QString& opening, const std::function<void()>& work)
+void Database::commitWrite(qint64 millisecondsAllowed)
 {
+    if (m_deadline.hasExpired())
+        failAsLate();
+
+    // A frozen PostgreSQL may read this long after it was sent. It then divides by zero and commits nothing.
+    static const QString commitInTime =
+        "SELECT 1 / CAST(clock_timestamp() < transaction_timestamp() + interval '%1 ms' AS INTEGER); COMMIT";
     try {
-        begin(opening);
+        command(isPostgres() ? commitInTime.arg(millisecondsAllowed) : "COMMIT");
+    } catch (StorageFailure& failure) {
+        failure.kind = StorageFailure::Kind::InDoubt;
+        throw;
+    }
+}
+
+void Database::transact(Access access, const std::function<void()>& work)
+{
+    const auto rest = qScopeGuard([this] { watchUntil(QDeadlineTimer::Forever); });
+    try {
+        begin(access);
+        const qint64 allowed = millisecondsLeft();
+        if (access == Access::Write && isPostgres())
+            command("SELECT pg_advisory_xact_lock(1)");
         work();
-        command("COMMIT");
+        if (access == Access::Write)
+            commitWrite(allowed);
+        else
+            command("COMMIT");
     } catch (const StorageFailure&) {
-        // PostgreSQL frees no prepared statement while a failed transaction is open.
-        if (m_connection.isOpen())
-            QSqlQuery(m_connection).exec("ROLLBACK");
         disconnect();
         throw;
     } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "server/storage/Watchdog.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,7 +16,17 @@ namespace kinetra::server {
 
 /// Thrown when the database cannot do what it was asked. The message is safe to log.
 struct StorageFailure {
+    enum class Kind {
+        /// Nothing has changed, and a later try may succeed.
+        Passing,
+        /// A commit was begun, and nobody knows whether it happened.
+        InDoubt,
+        /// The server was pointed at something that it can never use.
+        Unsuitable,
+    };
+
     QString message;
+    Kind kind = Kind::Passing;
 };
 
 /// What all of a server's connections share.
@@ -26,7 +37,7 @@ struct Store {
 
     const QString location;
     /// Writers queue here, because SQLite would have them sleep and poll.
-    std::mutex writer;
+    std::timed_mutex writer;
 };
 
 /// Turns a column into a field. A type with a stored form of its own adds an overload.
@@ -45,6 +56,9 @@ public:
     Q_DISABLE_COPY_MOVE(Database)
 
     bool isPostgres() const { return m_store.isPostgres(); }
+
+    /// The transactions that follow fail, changing nothing, unless they can commit within this time.
+    void finishBy(QDeadlineTimer deadline) { m_deadline = deadline; }
 
     /// Does the work on one unchanging view of the data.
     void read(const std::function<void()>& work);
@@ -85,15 +99,23 @@ public:
     void command(const QString& sql);
 
 private:
+    enum class Access { Read, Write };
+
+    /// Never less than 1, since to a database 0 means no limit. Fails once the deadline has passed.
+    qint64 millisecondsLeft() const;
     void connect();
     void disconnect();
-    void begin(const QString& sql);
-    void transact(const QString& opening, const std::function<void()>& work);
+    void watchUntil(QDeadlineTimer deadline);
+    void begin(Access access);
+    void commitWrite(qint64 millisecondsAllowed);
+    void transact(Access access, const std::function<void()>& work);
     QSqlQuery& execute(const QString& sql, const QVariantList& values);
     static bool advance(QSqlQuery& query);
 
     Store& m_store;
+    QDeadlineTimer m_deadline{std::chrono::minutes(1)};
     QSqlDatabase m_connection;
+    std::optional<Watchdog> m_watchdog;
     std::unordered_map<QString, QSqlQuery> m_prepared;
 };
 

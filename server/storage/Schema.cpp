@@ -72,8 +72,10 @@ constexpr const char* firstVersion = R"(
     CREATE INDEX event_scores_by_standing ON event_scores (event, rating DESC, scored_at, account)
 )";
 
+constexpr const char* guessesBySender = "CREATE INDEX wrong_logins_by_peer ON wrong_logins (peer, tried_at)";
+
 /// Each step leads from one version to the next. A released step never changes: add another.
-constexpr std::array steps{firstVersion};
+constexpr std::array steps{firstVersion, guessesBySender};
 
 QString inDialect(QString sql, bool postgres)
 {
@@ -91,7 +93,8 @@ void upgradeSchema(Database& database)
         database.command("CREATE TABLE IF NOT EXISTS schema_versions (version INTEGER PRIMARY KEY)");
         int version = *database.row<int>("SELECT COALESCE(MAX(version), 0) FROM schema_versions");
         if (version < 0 || version > std::ssize(steps))
-            throw StorageFailure{QString("its schema, version %1, needs a newer server").arg(version)};
+            throw StorageFailure{QString("its schema, version %1, needs a newer server").arg(version),
+                                 StorageFailure::Kind::Unsuitable};
 
         while (version < std::ssize(steps)) {
             for (const QString& statement : inDialect(steps[version], database.isPostgres()).split(';'))

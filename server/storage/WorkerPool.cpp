@@ -2,14 +2,18 @@
 
 namespace kinetra::server {
 
-WorkerPool::WorkerPool(Store& store, int threads, int waitingPerThread)
-    : m_capacity(static_cast<std::size_t>(threads) * waitingPerThread)
+WorkerPool::WorkerPool(Store& store, Size size) : m_size(size)
 {
-    for (int count = 0; count < threads; ++count) {
+    for (int count = 0; count < size.threads; ++count) {
         m_threads.emplace_back([this, &store] {
             Database database(store);
-            while (const auto job = nextJob())
-                job->run(database);
+            while (const auto job = nextJob()) {
+                database.finishBy(job->deadline);
+                if (job->deadline.hasExpired())
+                    job->refuse(Unserved::Busy);
+                else
+                    job->run(database);
+            }
         });
     }
 }
@@ -17,37 +21,47 @@ WorkerPool::WorkerPool(Store& store, int threads, int waitingPerThread)
 void WorkerPool::submit(Job job)
 {
     std::unique_lock lock(m_mutex);
-    if (m_stopped || m_waiting.size() >= m_capacity) {
+    const bool isGreedy = m_waitingBySender.value(job.sender) >= m_size.waitingPerSender;
+    if (isGreedy || m_closed || std::ssize(m_waiting) >= qint64{m_size.threads} * m_size.waitingPerThread) {
         lock.unlock();
-        return job.refuse();
+        return job.refuse(isGreedy ? Unserved::Greedy : Unserved::Busy);
     }
+    ++m_waitingBySender[job.sender];
     m_waiting.push_back(std::move(job));
     lock.unlock();
     m_changed.notify_one();
 }
 
-void WorkerPool::stop()
+void WorkerPool::close()
 {
     std::deque<Job> abandoned;
     {
         const std::scoped_lock lock(m_mutex);
-        m_stopped = true;
+        m_closed = true;
         abandoned.swap(m_waiting);
+        m_waitingBySender.clear();
     }
     m_changed.notify_all();
     for (const Job& job : abandoned)
-        job.refuse();
+        job.refuse(Unserved::Busy);
+}
+
+void WorkerPool::stop()
+{
+    close();
     m_threads.clear();
 }
 
 std::optional<WorkerPool::Job> WorkerPool::nextJob()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_stopped || !m_waiting.empty(); });
-    if (m_stopped)
+    m_changed.wait(lock, [this] { return m_closed || !m_waiting.empty(); });
+    if (m_closed)
         return std::nullopt;
     Job job = std::move(m_waiting.front());
     m_waiting.pop_front();
+    if (--m_waitingBySender[job.sender] == 0)
+        m_waitingBySender.remove(job.sender);
     return job;
 }
 

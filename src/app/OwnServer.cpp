@@ -13,6 +13,7 @@ server::Options ownServerOptions(const QString& folder)
 
     return {.database = folder + "/server.sqlite",
             .apiToken = QByteArray(reinterpret_cast<const char*>(token.data()), sizeof token).toHex(),
+            .refusesWebPages = true,
             .goods = server::shopGoods(shippedCatalogue())};
 }
 

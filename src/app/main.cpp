@@ -46,7 +46,7 @@ std::unique_ptr<server::Server> startOwnServer(Settings& settings)
     const server::Options options = ownServerOptions(settings.dataDir);
     auto started = server::Server::start(options);
     if (!started)
-        log::error("The game's own server could not start: " + started.error());
+        log::error("The game's own server could not start: " + started.error().message);
 
     // Nothing can listen on port 0, so a failed start leads to the guest entry like any server that is down.
     settings.server = QString("http://%1:%2").arg(options.address).arg(started ? (*started)->port() : 0);

@@ -12,6 +12,8 @@ struct Routine::State {
     GameTime due;
     /// Set while the routine waits for a condition and not for a time.
     std::function<bool()> condition;
+    /// The routine that this one waits for, which may well refer to this one's locals.
+    Routine awaited;
 };
 
 bool Routine::isRunning() const
@@ -21,13 +23,15 @@ bool Routine::isRunning() const
 
 void Routine::cancel()
 {
-    if (m_state)
-        m_state->running = false;
+    if (!isRunning())
+        return;
+    m_state->running = false;
+    m_state->awaited.cancel();
 }
 
 void Routine::await_suspend(Frame waiter) const
 {
-    waiter.promise().sleepUntil([routine = *this] { return !routine.isRunning(); });
+    waiter.promise().sleepUntilEndOf(*this);
 }
 
 Scheduler& Routine::promise_type::schedulerOf(Component& owner)
@@ -58,6 +62,12 @@ void Routine::promise_type::sleepFor(GameTime span)
 void Routine::promise_type::sleepUntil(std::function<bool()> condition)
 {
     m_state->condition = std::move(condition);
+}
+
+void Routine::promise_type::sleepUntilEndOf(const Routine& other)
+{
+    m_state->awaited = other;
+    sleepUntil([other] { return !other.isRunning(); });
 }
 
 Scheduler::~Scheduler()

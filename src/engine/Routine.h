@@ -40,7 +40,7 @@ public:
 
     bool isRunning() const;
 
-    /// The routine is never resumed again.
+    /// The routine is never resumed again, nor is the one that it is awaiting.
     void cancel();
 
     /// Awaiting a routine waits for its end.
@@ -70,6 +70,7 @@ struct Routine::promise_type {
 
     void sleepFor(GameTime span);
     void sleepUntil(std::function<bool()> condition);
+    void sleepUntilEndOf(const Routine& other);
 
 private:
     static Scheduler& schedulerOf(Component& owner);

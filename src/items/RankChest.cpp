@@ -6,7 +6,7 @@ namespace kinetra {
 
 namespace {
 
-constexpr ChestOpening::Pace pace{700ms, {300ms, 1s, 1s}, 1500ms};
+constexpr ChestOpening::Pace rankChestPace{700ms, {300ms, 1s, 1s}, 1500ms};
 
 } // namespace
 
@@ -37,7 +37,7 @@ void RankChest::OpenRankChest()
     CloseRankChestView();
     m_paid = {prize->coins, prize->gems};
     showPayment(m_paid);
-    opening.reveal(*chest, QList<Row>{pieceRow(prize->piece)}, pace);
+    opening.reveal(*chest, QList<Row>{pieceRow(prize->piece)}, rankChestPace);
 }
 
 void RankChest::showPayment(Payment payment)

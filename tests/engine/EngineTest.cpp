@@ -74,6 +74,16 @@ TEST_F(Routines, EndWhenCancelledOrWithTheirScene)
     EXPECT_EQ(result, 0);
 }
 
+TEST_F(Routines, AreCancelledWithThoseThatAwaitThem)
+{
+    int ticks = 0;
+    bool reached = false;
+    actor.after(actor.after(actor.tick(ticks), reached), reached).cancel();
+    scene->advance(2s);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(reached);
+}
+
 TEST(Rows, MakeOnlyTheRowsThatAreAskedFor)
 {
     Rows rows;

@@ -1,6 +1,10 @@
 #include "ApiFixture.h"
 
+#include <QTcpSocket>
+
 #include <gmock/gmock.h>
+
+#include <list>
 
 namespace kinetra::server {
 namespace {
@@ -34,6 +38,14 @@ TEST_F(Accounts, NamesArePrintableShortAndUnique)
         {"a\\nb", 400},
         {"a\\u0000b", 400},
         {"a\\u202eb", 400},
+        {"Zo\\u034fë", 400},
+        {"Zoë\\ufe0f", 400},
+        {"\\u3164", 400},
+        {"\\u2800", 400},
+        {"a\\u200ab", 400},
+        {"anonymous ", 400},
+        {"Deleted  Player", 400},
+        {"Anonymous Ada", 200},
         {QString(33, 'a'), 400},
         {QString("💪").repeated(32), 200},
     };
@@ -92,6 +104,50 @@ TEST_F(Accounts, GuessingFromManyAddressesIsSlowedToo)
     for (int count = 1; count <= 50; ++count)
         ASSERT_EQ(logIn("ada", "guess", {.address = QString("127.0.1.%1").arg(count)}).status, 401);
     EXPECT_EQ(logIn("ada", "guess").status, 429);
+}
+
+TEST_F(Accounts, GuessingAcrossNamesIsSlowedToo)
+{
+    signUp("ada");
+    const Client guesser{.address = "127.0.0.2"};
+    for (int count = 0; count < 25; ++count)
+        ASSERT_EQ(logIn(QString::number(count), "guess", guesser).status, 401);
+    EXPECT_EQ(logIn("ada", "guess", guesser).status, 429);
+    EXPECT_EQ(logIn("ada").status, 200);
+}
+
+TEST_F(Accounts, AFloodOfSignUpsFromOneAddressKeepsNobodyElseOut)
+{
+    signUp("ada");
+    std::list<QTcpSocket> flood(300);
+    for (QTcpSocket& socket : flood)
+        connect(socket, {.address = "127.0.0.2"});
+    for (QTcpSocket& socket : flood) {
+        socket.write(
+            request(guest, "POST", "users.php", "{'username':'x','password':'x','anonymous':false}"));
+        socket.flush();
+    }
+    EXPECT_EQ(logIn("ada").status, 200);
+
+    QList<int> statuses;
+    for (QTcpSocket& socket : flood)
+        statuses << readAnswer(socket).status;
+    EXPECT_TRUE(statuses.contains(429));
+    EXPECT_FALSE(statuses.contains(503));
+}
+
+TEST_F(Accounts, AnAnonymousProfileIsNamedOnlyToItsOwnerAndFriends)
+{
+    const Client ada = join("ada", true);
+    const Client bob = join("bob");
+    const Client eve = join("eve");
+    befriend(ada, bob);
+    askFriendship(eve, ada.id);
+    const std::pair<Client, const char*> views[] = {
+        {ada, "ada"}, {bob, "ada"}, {eve, "Anonymous"}, {guest, "Anonymous"}};
+    for (const auto& [viewer, name] : views)
+        EXPECT_EQ(get(viewer, "getuser.php?id=1").body,
+                  json(QString("{'ID':'1','Username':'%1','Level':'1'}").arg(name)));
 }
 
 TEST_F(Accounts, AnUploadWithoutAnIdGoesToTheCookiesAccount)

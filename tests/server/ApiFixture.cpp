@@ -5,9 +5,27 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QUrl>
 #include <QUuid>
 
 namespace kinetra::server {
+namespace {
+
+QString postgresAddress()
+{
+    return qEnvironmentVariable("KINETRA_TEST_POSTGRES");
+}
+
+/// Runs a statement that PostgreSQL allows in no transaction.
+void administer(const QString& statement)
+{
+    Store store(postgresAddress());
+    Database database(store);
+    database.read([] {});
+    database.command(statement);
+}
+
+} // namespace
 
 QString Answer::column(const char* key, const char* listKey) const
 {
@@ -26,6 +44,14 @@ QByteArray json(QString text)
     return text.replace('\'', '"').toUtf8();
 }
 
+QByteArray request(const Client& client, const char* method, const QString& script, const QString& body)
+{
+    const QByteArray content = json(body);
+    return method + (" /kinetra/" + script.toUtf8()) + " HTTP/1.1\r\nConnection: close" +
+           "\r\nAuthorization: Bearer " + client.token + "\r\nCookie: other=1; " + client.cookie +
+           "\r\nContent-length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content;
+}
+
 Answer readAnswer(QTcpSocket& socket)
 {
     while (socket.waitForReadyRead()) {
@@ -42,11 +68,12 @@ ApiTest::ApiTest()
     options.now = [this] { return QDateTime::fromSecsSinceEpoch(m_now); };
     options.database = folder.filePath("data/server.sqlite");
 
-    if (const QString postgres = qEnvironmentVariable("KINETRA_TEST_POSTGRES"); !postgres.isEmpty()) {
-        m_schema = "test_" + QUuid::createUuid().toString(QUuid::Id128);
-        options.database =
-            postgres + (postgres.contains('?') ? '&' : '?') + "options=-csearch_path%3D" + m_schema;
-        sql("CREATE SCHEMA " + m_schema);
+    // The writers of one database take turns, so tests that shared one would hold each other up.
+    if (QUrl address(postgresAddress()); !address.isEmpty()) {
+        m_postgresName = "test_" + QUuid::createUuid().toString(QUuid::Id128);
+        administer("CREATE DATABASE " + m_postgresName);
+        address.setPath('/' + m_postgresName);
+        options.database = address.toString();
     }
     restart();
 }
@@ -54,8 +81,8 @@ ApiTest::ApiTest()
 ApiTest::~ApiTest()
 {
     server.reset();
-    if (!m_schema.isEmpty())
-        sql("DROP SCHEMA " + m_schema + " CASCADE");
+    if (!m_postgresName.isEmpty())
+        administer("DROP DATABASE " + m_postgresName + " WITH (FORCE)");
 }
 
 void ApiTest::restart()
@@ -63,17 +90,22 @@ void ApiTest::restart()
     server.reset();
     auto started = Server::start(options);
     if (!started)
-        throw std::runtime_error(started.error().toStdString());
+        throw std::runtime_error(started.error().message.toStdString());
     server = std::move(*started);
     port = server->port();
+}
+
+bool ApiTest::connect(QTcpSocket& socket, const Client& client) const
+{
+    socket.bind(QHostAddress(client.address));
+    socket.connectToHost(QHostAddress::LocalHost, client.port ? client.port : port);
+    return socket.waitForConnected();
 }
 
 Answer ApiTest::sendRaw(const QByteArray& bytes, const Client& client) const
 {
     QTcpSocket socket;
-    socket.bind(QHostAddress(client.address));
-    socket.connectToHost(QHostAddress::LocalHost, client.port ? client.port : port);
-    if (!socket.waitForConnected())
+    if (!connect(socket, client))
         return {};
     socket.write(bytes);
     return readAnswer(socket);
@@ -82,11 +114,7 @@ Answer ApiTest::sendRaw(const QByteArray& bytes, const Client& client) const
 Answer ApiTest::send(const Client& client, const char* method, const QString& script,
                      const QString& body) const
 {
-    const QByteArray content = json(body);
-    return sendRaw(method + (" /kinetra/" + script.toUtf8()) + " HTTP/1.1\r\nConnection: close" +
-                       "\r\nAuthorization: Bearer " + client.token + "\r\nCookie: other=1; " + client.cookie +
-                       "\r\nContent-length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content,
-                   client);
+    return sendRaw(request(client, method, script, body), client);
 }
 
 Answer ApiTest::list(const Client& client, const QString& script) const

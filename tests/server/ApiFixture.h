@@ -36,11 +36,14 @@ struct Client {
 /// JSON with single quotes in place of double ones, which is easier to read in a C++ text.
 QByteArray json(QString text);
 
+/// The bytes of a request that closes its connection. The body is written as for `json`.
+QByteArray request(const Client& client, const char* method, const QString& script, const QString& body);
+
 /// Reads up to the end of the connection.
 Answer readAnswer(QTcpSocket& socket);
 
 /// A server with an empty database and a clock that stands still, reached over real HTTP. The database is
-/// SQLite, unless KINETRA_TEST_POSTGRES holds the address of a PostgreSQL to make a schema in.
+/// SQLite, unless KINETRA_TEST_POSTGRES holds the address of a PostgreSQL to make one in.
 class ApiTest : public testing::Test {
 protected:
     ApiTest();
@@ -50,8 +53,8 @@ protected:
     void restart();
     void pass(std::chrono::seconds time) { m_now += time.count(); }
 
+    bool connect(QTcpSocket& socket, const Client& client = {}) const;
     Answer sendRaw(const QByteArray& bytes, const Client& client = {}) const;
-    /// The body is written as for `json`.
     Answer send(const Client& client, const char* method, const QString& script, const QString& body) const;
     Answer get(const Client& client, const QString& script) const { return send(client, "GET", script, {}); }
     /// Asks a script for the client's own list.
@@ -77,7 +80,7 @@ protected:
     std::unique_ptr<Server> server;
 
 private:
-    QString m_schema;
+    QString m_postgresName;
     std::atomic<qint64> m_now = QDateTime::fromString("2026-03-02T08:00:00Z", Qt::ISODate).toSecsSinceEpoch();
 };
 

@@ -244,8 +244,6 @@ TEST_F(Challenges, ListsAreBoundedWhateverTheDatabaseHolds)
 
 TEST_F(Challenges, OfManyClaimsAtOnceOnTwoServersOneSucceeds)
 {
-    options.databaseThreads = 4;
-    restart();
     const auto second = Server::start(options);
     ASSERT_TRUE(second);
     Client adaElsewhere = ada;

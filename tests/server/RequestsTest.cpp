@@ -85,14 +85,27 @@ TEST_F(Requests, StalledConnectionsHoldUpNobodyAndAreClosed)
     restart();
     std::list<QTcpSocket> stalled(200);
     for (QTcpSocket& socket : stalled) {
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        ASSERT_TRUE(socket.waitForConnected());
+        ASSERT_TRUE(connect(socket));
         socket.write("POST /kinetra/users.php HTTP/1.1\r\nContent-Length: 50\r\n\r\n{");
         socket.flush();
     }
     EXPECT_EQ(signUp("ada"), 200);
     for (QTcpSocket& socket : stalled)
         ASSERT_EQ(readAnswer(socket).status, 0);
+}
+
+TEST_F(Requests, TheGamesOwnServerRefusesWebPages)
+{
+    const auto statusWith = [this](const QByteArray& fields) {
+        return sendRaw("GET /kinetra/event.php HTTP/1.1\r\nConnection: close\r\n" + fields + "\r\n\r\n")
+            .status;
+    };
+    EXPECT_EQ(statusWith("Host: kinetra.example.org"), 200);
+    options.refusesWebPages = true;
+    restart();
+    EXPECT_EQ(statusWith("Host: 127.0.0.1:8080"), 200);
+    EXPECT_EQ(statusWith("Host: localhost.example.org:8080"), 403);
+    EXPECT_EQ(statusWith("Host: 127.0.0.1:8080\r\norigin: null"), 403);
 }
 
 TEST_F(Requests, OnlyAGameOlderThanTheMinimumIsToldToUpdate)

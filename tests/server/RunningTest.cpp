@@ -1,27 +1,48 @@
 #include "ApiFixture.h"
 
+#include "server/storage/Database.h"
+
+#include <QCoreApplication>
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+#include <csignal>
 #include <future>
 #include <list>
 
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace kinetra::server {
 namespace {
 
 struct Running : ApiTest {
+    void start(const QStringList& arguments)
+    {
+        program.setEnvironment(QProcess::systemEnvironment() << "KINETRA_API_TOKEN=" + options.apiToken);
+        program.start(KINETRA_SERVER_PROGRAM,
+                      QStringList{"--listen", "127.0.0.1:0", "--database", options.database} + arguments);
+    }
+
     /// Starts kinetra-server in place of the fixture's own server.
     void launch(const QStringList& arguments = {})
     {
         server.reset();
-        program.setEnvironment(QProcess::systemEnvironment() << "KINETRA_API_TOKEN=" + options.apiToken);
-        program.start(KINETRA_SERVER_PROGRAM,
-                      QStringList{"--listen", "127.0.0.1:0", "--database", options.database} + arguments);
+        start(arguments);
         ASSERT_TRUE(program.waitForReadyRead()) << program.readAllStandardError().toStdString();
         port = program.readLine().split(':').last().trimmed().toUShort();
+    }
+
+    void makeCertificate()
+    {
+        options.tlsCertificate = folder.filePath("certificate.pem");
+        options.tlsKey = folder.filePath("key.pem");
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=localhost",
+                                  "-keyout", options.tlsKey, "-out", options.tlsCertificate});
+        ASSERT_TRUE(openssl.waitForFinished());
     }
 
     void TearDown() override
@@ -37,8 +58,7 @@ TEST_F(Running, ItStopsInTheMiddleOfWorkAndComesBackOnTheSamePort)
 {
     const Client ada = join("ada");
     QTcpSocket idle;
-    idle.connectToHost(QHostAddress::LocalHost, port);
-    ASSERT_TRUE(idle.waitForConnected());
+    ASSERT_TRUE(connect(idle));
 
     std::vector<std::future<int>> signUps;
     for (int count = 0; count < 8; ++count)
@@ -76,8 +96,9 @@ TEST_F(Running, AWrongSettingIsExplainedWithoutItsSecrets)
         spoil(wrong);
         const auto started = Server::start(wrong);
         ASSERT_FALSE(started) << explanation;
-        EXPECT_TRUE(started.error().contains(explanation)) << started.error().toStdString();
-        EXPECT_FALSE(started.error().contains("hush"));
+        const QString message = started.error().message;
+        EXPECT_TRUE(message.contains(explanation)) << message.toStdString();
+        EXPECT_FALSE(message.contains("hush"));
     }
 }
 
@@ -116,31 +137,148 @@ TEST_F(Running, MoreConnectionsThanDescriptorsDoNotDeafenIt)
     launch({"--threads", "1"});
 
     std::list<QTcpSocket> crowd(200);
-    for (QTcpSocket& socket : crowd) {
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        ASSERT_TRUE(socket.waitForConnected());
-    }
+    for (QTcpSocket& socket : crowd)
+        ASSERT_TRUE(connect(socket));
     ASSERT_EQ(readAnswer(crowd.back()).status, 0);
     for (QTcpSocket& socket : crowd) {
         socket.write("leaving\r\n");
         readAnswer(socket);
     }
     EXPECT_EQ(signUp("ada"), 200);
+    program.waitForReadyRead(0);
+    EXPECT_EQ(program.readAllStandardError().count("Too many connections"), 1);
+}
+
+TEST_F(Running, ConnectionsThatResetAtOnceDoNotEndIt)
+{
+    launch();
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    for (int count = 0; count < 20'000; ++count) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        const int outcome = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        // The fatal moment lasts a microsecond, somewhere in the server's accepting.
+        const auto moment = std::chrono::steady_clock::now() + 1us * (count % 100);
+        while (std::chrono::steady_clock::now() < moment) {
+        }
+        ::close(socket);
+        ASSERT_EQ(outcome, 0) << "after " << count;
+    }
+    EXPECT_EQ(signUp("ada"), 200);
+}
+
+TEST_F(Running, OnlyAWrongSettingTellsTheServiceManagerNotToTryAgain)
+{
+    const std::pair<QStringList, int> starts[] = {
+        {{"--no-such-option"}, 2},
+        {{"--threads", "0"}, 2},
+        {{"--tls-cert", "missing.pem", "--tls-key", "missing.pem"}, 2},
+        {{"--database", "postgress://127.0.0.1/game"}, 2},
+        {{"--database", "postgresql://127.0.0.1:1/game"}, 1},
+        {{"--listen", QString("127.0.0.1:%1").arg(port)}, 1},
+    };
+    for (const auto& [arguments, status] : starts) {
+        start(arguments);
+        ASSERT_TRUE(program.waitForFinished());
+        EXPECT_EQ(program.exitCode(), status) << program.readAllStandardError().toStdString();
+    }
+}
+
+TEST_F(Running, AWriteThatCannotGetItsTurnIsDroppedAndHoldsUpNoRead)
+{
+    const Client ada = join("ada");
+    options.workTime = 3s;
+    restart();
+
+    Store store(options.database);
+    Database(store).write([&] {
+        std::list<QTcpSocket> writes(6);
+        for (QTcpSocket& socket : writes) {
+            ASSERT_TRUE(connect(socket));
+            socket.write(request(ada, "PUT", "user-update.php", "{'ID':'1','Level':'9','Gems':'0'}"));
+            socket.flush();
+        }
+        EXPECT_EQ(list(ada, "friends.php").status, 200);
+        EXPECT_FALSE(writes.front().waitForReadyRead(0)) << "The read had to wait for a write.";
+        for (QTcpSocket& socket : writes)
+            EXPECT_EQ(readAnswer(socket).status, 503);
+    });
+    server.reset();
+    EXPECT_EQ(sql("SELECT level FROM accounts"), QStringList{"1"});
+}
+
+TEST_F(Running, AFrozenPostgresHoldsUpNeitherTheWorkersNorTheEnd)
+{
+    if (!Store(options.database).isPostgres())
+        GTEST_SKIP() << "It needs PostgreSQL.";
+    options.workTime = 3s;
+    restart();
+    const Client ada = join("ada");
+    ASSERT_EQ(publishLevel(ada, 2), 200);
+    ASSERT_EQ(list(ada, "friends.php").status, 200);
+
+    const QStringList backends = sql("SELECT pid FROM pg_stat_activity"
+                                     " WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    const auto signalAll = [&backends](int signal) {
+        for (const QString& backend : backends)
+            kill(backend.toInt(), signal);
+    };
+    signalAll(SIGSTOP);
+    EXPECT_EQ(publishLevel(ada, 3), 503);
+    EXPECT_EQ(list(ada, "friends.php").status, 503);
+    EXPECT_EQ(list(ada, "friends_leaderboard.php").column("Level"), "2");
+    // The logins' connection is frozen still.
+    server.reset();
+    signalAll(SIGCONT);
+}
+
+TEST_F(Running, ACommitThatPostgresReadsTooLateDoesNotHappen)
+{
+    Store store(options.database);
+    if (!store.isPostgres())
+        GTEST_SKIP() << "It needs PostgreSQL.";
+    signUp("ada");
+    Database database(store);
+    database.finishBy(QDeadlineTimer(3s));
+    int backend = 0;
+    try {
+        database.write([&] {
+            database.run("UPDATE accounts SET level = 9");
+            backend = *database.row<int>("SELECT pg_backend_pid()");
+            kill(backend, SIGSTOP);
+        });
+        ADD_FAILURE() << "The commit was acknowledged.";
+    } catch (const StorageFailure& failure) {
+        EXPECT_EQ(failure.kind, StorageFailure::Kind::InDoubt);
+    }
+    ASSERT_NE(backend, 0);
+    kill(backend, SIGCONT);
+    EXPECT_EQ(sql("SELECT level FROM accounts"), QStringList{"1"});
+}
+
+TEST_F(Running, ATlsHandshakeThatStallsIsClosed)
+{
+    makeCertificate();
+    options.patience = 1s;
+    restart();
+    for (const QByteArray begun : {"", "\x16\x03\x01\x02"}) {
+        QTcpSocket socket;
+        ASSERT_TRUE(connect(socket));
+        socket.write(begun);
+        EXPECT_EQ(readAnswer(socket).status, 0);
+    }
 }
 
 TEST_F(Running, WithACertificateItSpeaksHttpsAndMarksTheCookieSecure)
 {
     signUp("ada");
-    const QString certificate = folder.filePath("certificate.pem");
-    const QString key = folder.filePath("key.pem");
-    QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=localhost",
-                              "-keyout", key, "-out", certificate});
-    ASSERT_TRUE(openssl.waitForFinished());
-    launch({"--tls-cert", certificate, "--tls-key", key});
+    makeCertificate();
+    launch({"--tls-cert", options.tlsCertificate, "--tls-key", options.tlsKey});
 
     QSslConfiguration trust;
-    trust.setCaCertificates(QSslCertificate::fromPath(certificate));
+    trust.setCaCertificates(QSslCertificate::fromPath(options.tlsCertificate));
     QSslSocket socket;
     socket.setSslConfiguration(trust);
     socket.connectToHostEncrypted("127.0.0.1", port, "localhost");

@@ -62,7 +62,7 @@ void World::startServer()
         return;
     auto started = server::Server::start(m_serverOptions);
     if (!started)
-        throw Failure("the server did not start: " + started.error());
+        throw Failure("the server did not start: " + started.error().message);
     m_server = std::move(*started);
     m_serverOptions.port = m_server->port();
 }
