@@ -1,6 +1,6 @@
 #include "server/api/Routes.h"
 
-#include "core/Log.h"
+#include "server/SparingLog.h"
 #include "server/api/Accounts.h"
 #include "server/api/Boards.h"
 #include "server/api/ChallengeLists.h"
@@ -76,7 +76,8 @@ Reply run(const Route& route, const Request& request, const Options& options, Da
 
 Reply trouble(const Route& route, const QString& message, Status status = Status::Unavailable)
 {
-    log::error(QString::fromLatin1(route.path) + " failed: " + message);
+    static SparingLog failures;
+    failures.error(QString::fromLatin1(route.path) + " failed: " + message);
     return Refusal{status, "The server is in trouble. Try again later."}.reply();
 }
 

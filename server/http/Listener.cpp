@@ -1,11 +1,9 @@
 #include "server/http/Listener.h"
 
-#include "core/Log.h"
+#include "server/SparingLog.h"
 
 #include <restinio/http_server.hpp>
 #include <restinio/tls.hpp>
-
-#include <QDeadlineTimer>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -31,7 +29,7 @@ restinio::incoming_http_msg_limits_t requestLimits()
 }
 
 /// RESTinio never accepts again once an accept has failed, so newcomers are turned away before the process
-/// runs out of file descriptors. It sees one newcomer at a time.
+/// runs out of file descriptors.
 class Doorkeeper {
 public:
     explicit Doorkeeper(const Options& options)
@@ -41,10 +39,11 @@ public:
 
     /// Throwing closes the connection. An `ip_blocker` is no way to do that: with one, RESTinio asks for the
     /// peer's address where it may not throw, and a peer that has reset ends the process.
-    void operator()(restinio::socket_options_t& socket)
+    void operator()(restinio::socket_options_t& socket) const
     {
         if (!hasRoom()) {
-            noteRefusal();
+            static SparingLog refusals;
+            refusals.error("Too many connections are open, so a newcomer was turned away");
             throw std::runtime_error("too many connections");
         }
         socket.set_option(asio::ip::tcp::no_delay(true));
@@ -66,18 +65,7 @@ private:
         return lowestFree + m_reserve < limit.rlim_cur;
     }
 
-    void noteRefusal()
-    {
-        ++m_refused;
-        if (!m_quiet.hasExpired())
-            return;
-        m_quiet.setRemainingTime(1min);
-        log::warning(QString("Too many connections are open. Turned away so far: %1").arg(m_refused));
-    }
-
     rlim_t m_reserve;
-    quint64 m_refused = 0;
-    QDeadlineTimer m_quiet;
 };
 
 using HttpTraits = restinio::default_traits_t;
@@ -252,12 +240,17 @@ private:
             .read_next_http_message_timelimit(options.patience)
             .write_http_response_timelimit(options.patience)
             .handle_request_timeout(60s)
-            .request_handler([serve = std::move(serve), refusesWebPages = options.refusesWebPages](
+            .request_handler([this, serve = std::move(serve), refusesWebPages = options.refusesWebPages](
                                  const restinio::request_handle_t& incoming) {
+                // A reply from within this handler would enter RESTinio's code while it is between two
+                // requests, where it aborts, or drops the next one.
+                const auto respond = [this, incoming](const Reply& reply) {
+                    asio::post(m_context, [incoming, reply] { send(*incoming, reply); });
+                };
                 if (refusesWebPages && isFromWebPage(incoming->header()))
-                    send(*incoming, Refusal{Status::Forbidden, "This server serves one game only."}.reply());
+                    respond(Refusal{Status::Forbidden, "This server serves one game only."}.reply());
                 else
-                    serve(toRequest(*incoming), [incoming](const Reply& reply) { send(*incoming, reply); });
+                    serve(toRequest(*incoming), respond);
                 return restinio::request_accepted();
             });
         if constexpr (std::is_same_v<Traits, HttpsTraits>)

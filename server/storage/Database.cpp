@@ -1,5 +1,7 @@
 #include "server/storage/Database.h"
 
+#include "core/Log.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -10,6 +12,7 @@
 #include <QUrlQuery>
 
 #include <atomic>
+#include <future>
 
 namespace kinetra::server {
 
@@ -17,6 +20,7 @@ namespace {
 
 /// PostgreSQL gets this long past a deadline to say that it has given up, or to finish a commit.
 constexpr std::chrono::seconds lastWord(2);
+constexpr std::chrono::seconds hopeless(20);
 
 [[noreturn]] void failAsLate()
 {
@@ -60,6 +64,23 @@ void aimAtPostgres(QSqlDatabase& connection, const QString& location)
     for (auto [name, value] : QUrlQuery(address).queryItems(QUrl::FullyDecoded))
         settings << name + "='" + value.replace('\\', "\\\\").replace('\'', "\\'") + '\'';
     connection.setConnectOptions(settings.join(';'));
+}
+
+/// Qt puts questions of its own to PostgreSQL once it has logged in, before there is a socket to watch.
+/// Nothing frees a thread that gets no answer to them, so the process ends, for its service manager to start
+/// it anew.
+bool openPostgres(QSqlDatabase& connection, QDeadlineTimer deadline)
+{
+    std::promise<void> returned;
+    const std::jthread guard([opening = returned.get_future(), deadline] {
+        if (opening.wait_for(deadline.remainingTimeAsDuration()) == std::future_status::timeout) {
+            log::error("PostgreSQL fell silent while a connection was being opened. Stopping.");
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    const bool isOpen = connection.open();
+    returned.set_value();
+    return isOpen;
 }
 
 int socketOfPostgres(const QSqlDatabase& connection)
@@ -127,7 +148,7 @@ void Database::connect()
     m_connection = QSqlDatabase::addDatabase(isPostgres() ? "QPSQL" : "QSQLITE",
                                              QString("kinetra-%1").arg(++connections));
     (isPostgres() ? aimAtPostgres : aimAtSqlite)(m_connection, m_store.location);
-    if (!m_connection.open())
+    if (!(isPostgres() ? openPostgres(m_connection, m_deadline + hopeless) : m_connection.open()))
         fail(m_connection.lastError());
 
     if (isPostgres()) {

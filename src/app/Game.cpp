@@ -16,10 +16,10 @@ Game::Game(const Platform& platform, HouseAdverts& adverts, int firstScene)
     m_engine.addImportPath("qrc:/qml");
     addPictureProviders(m_engine);
 
-    auto root = createFromQml(m_engine, QUrl("qrc:/qml/Kinetra/App/GameWindow.qml"),
-                              {{"director", QVariant::fromValue(m_director.get())},
-                               {"advert", QVariant::fromValue(&m_advert)},
-                               {"login", QVariant::fromValue(&m_login)}});
+    QQmlComponent file(&m_engine, QUrl("qrc:/qml/Kinetra/App/GameWindow.qml"));
+    auto root = createFromQml(file, {{"director", QVariant::fromValue(m_director.get())},
+                                     {"advert", QVariant::fromValue(&m_advert)},
+                                     {"login", QVariant::fromValue(&m_login)}});
     m_window.reset(qobject_cast<QQuickWindow*>(root.release()));
     if (!m_window)
         qFatal("The window could not be made");

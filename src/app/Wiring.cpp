@@ -20,6 +20,7 @@ Shell addShell(Scene& scene)
 
 Wiring::Wiring(Scene& scene) : m_scene(scene), m_shell(addShell(scene))
 {
+    scene.expose("gameData", m_shell.gameData);
     scene.expose("sceneLoader", m_shell.sceneLoader);
     add<Wallet>("wallet");
     addUnseen<NotificationController>();

@@ -35,6 +35,7 @@ public:
     }
 
     SaveData& gameData() const { return m_shell.gameData; }
+    SceneLoader& sceneLoader() const { return m_shell.sceneLoader; }
 
     const Catalogue& catalogue = shippedCatalogue();
 

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/DisplayWatch.h"
 #include "platform/desktop/Process.h"
 #include "save/SceneId.h"
 #include "server/Server.h"
@@ -71,13 +72,16 @@ void play(DesktopPlatform& desktop)
 
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames,
                      [&](Qt::ApplicationState state) {
-                         if (state != Qt::ApplicationActive)
+                         if (state == Qt::ApplicationActive)
+                             director.gainFocus();
+                         else
                              director.loseFocus();
                      });
+    const DisplayWatch watch([&director] { director.quit(); });
     QGuiApplication::exec();
 
     frames.stop();
-    director.loseFocus();
+    director.quit();
     desktop.web.drain(1s);
 }
 

@@ -39,6 +39,11 @@ protected:
     /// After the start, and then every frame once the routines have had their turn.
     virtual void frame() {}
     virtual void focusLost() {}
+    /// The scene has stood open into another day, and starts that without being loaded again.
+    virtual void startAgain() {}
+    /// The game is about to end. Whatever the player has earned and not yet been given goes into the record
+    /// now; `focusLost` follows.
+    virtual void closing() {}
     /// A press anywhere on the screen, whatever it hits.
     virtual void pointerPressed() {}
     /// Just before the scene is replaced.

@@ -2,6 +2,7 @@
 
 #include "engine/Qml.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -74,10 +75,15 @@ void Director::enter(int sceneNumber)
         entry = m_scene ? std::ranges::find(m_scenes, m_sceneNumber, &SceneEntry::number) : m_scenes.begin();
     }
 
-    if (m_scene)
+    auto next = std::make_unique<Scene>(m_platform);
+    if (m_scene) {
         m_scene->stop();
+        next->follow(*m_scene);
+    }
     m_view.reset();
-    m_scene = std::make_unique<Scene>(m_platform);
+    // Behind the overlay nobody sees the pause, and the scripts' heap stays the size of one scene.
+    m_engine.collectGarbage();
+    m_scene = std::move(next);
     m_sceneNumber = entry->number;
     entry->wire(*m_scene);
     m_scene->start();
@@ -90,7 +96,7 @@ void Director::createView(const QUrl& file)
     QVariantMap properties = m_scene->exposed();
     properties["parent"] = QVariant::fromValue(m_stage);
 
-    m_view = createFromQml(m_engine, file, properties);
+    m_view = createFromQml(m_files.try_emplace(file, &m_engine, file).first->second, properties);
 }
 
 } // namespace kinetra

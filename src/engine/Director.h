@@ -2,9 +2,11 @@
 
 #include "engine/Scene.h"
 
+#include <QQmlComponent>
 #include <QUrl>
 
-class QQmlEngine;
+#include <map>
+
 class QQuickItem;
 
 namespace kinetra {
@@ -42,6 +44,9 @@ public:
 
     void advance(GameTime elapsed);
     void loseFocus();
+    void gainFocus() { m_scene->gainFocus(); }
+    /// Tells the scene that the game is about to end, so that it settles and saves.
+    void quit() { m_scene->quit(); }
 
     Scene& scene() { return *m_scene; }
     int sceneNumber() const { return m_sceneNumber; }
@@ -57,6 +62,8 @@ private:
     const Platform& m_platform;
     SceneTable m_scenes;
     QQmlEngine& m_engine;
+    /// Kept, or Qt would drop the types of the scenes that are not showing, and load them again and again.
+    std::map<QUrl, QQmlComponent> m_files;
     QQuickItem* m_stage = nullptr;
 
     int m_sceneNumber = -1;

@@ -4,13 +4,11 @@
 
 namespace kinetra {
 
-std::unique_ptr<QObject> createFromQml(QQmlEngine& engine, const QUrl& file, const QVariantMap& properties)
+std::unique_ptr<QObject> createFromQml(QQmlComponent& file, const QVariantMap& properties)
 {
-    QQmlComponent component(&engine, file);
-    std::unique_ptr<QObject> root(component.isReady() ? component.createWithInitialProperties(properties)
-                                                      : nullptr);
+    std::unique_ptr<QObject> root(file.isReady() ? file.createWithInitialProperties(properties) : nullptr);
     if (!root)
-        qCritical().noquote() << component.errorString();
+        qCritical().noquote() << file.errorString();
     return root;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QUrl>
 #include <QVariantMap>
 
 #include <memory>
 
-class QQmlEngine;
+class QQmlComponent;
 
 namespace kinetra {
 
 /// Makes the root object of a QML file. Null, with the reason logged, if that fails.
-std::unique_ptr<QObject> createFromQml(QQmlEngine& engine, const QUrl& file, const QVariantMap& properties);
+std::unique_ptr<QObject> createFromQml(QQmlComponent& file, const QVariantMap& properties);
 
 } // namespace kinetra

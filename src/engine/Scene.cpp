@@ -21,6 +21,12 @@ void Scene::leaveFor(int sceneNumber)
         m_nextScene = sceneNumber;
 }
 
+void Scene::follow(Scene& previous)
+{
+    handover = std::move(previous.handover);
+    m_hasFocus = previous.m_hasFocus;
+}
+
 void Scene::start()
 {
     tell(&Component::wake);
@@ -28,10 +34,28 @@ void Scene::start()
     tell(&Component::frame);
 }
 
+void Scene::startAgain()
+{
+    tell(&Component::startAgain);
+    tell(&Component::frame);
+}
+
 void Scene::advance(GameTime elapsed)
 {
     m_scheduler->advance(elapsed);
     tell(&Component::frame);
+}
+
+void Scene::loseFocus()
+{
+    m_hasFocus = false;
+    tell(&Component::focusLost);
+}
+
+void Scene::quit()
+{
+    tell(&Component::closing);
+    loseFocus();
 }
 
 void Scene::tell(void (Component::*callback)())

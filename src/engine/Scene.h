@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,9 +49,19 @@ public:
     void leaveFor(int sceneNumber);
     std::optional<int> nextScene() const { return m_nextScene; }
 
+    /// Inherits the focus and the `handover` from the scene that this one replaces.
+    void follow(Scene& previous);
+    /// What one component leaves, when it stops, for its like in the next scene.
+    std::any handover;
+
+    bool hasFocus() const { return m_hasFocus; }
+
     void start();
+    void startAgain();
     void advance(GameTime elapsed);
-    void loseFocus() { tell(&Component::focusLost); }
+    void loseFocus();
+    void gainFocus() { m_hasFocus = true; }
+    void quit();
     void pressPointer() { tell(&Component::pointerPressed); }
     void stop() { tell(&Component::stop); }
 
@@ -66,6 +77,7 @@ private:
     std::vector<Component*> m_components;
     QVariantMap m_exposed;
     std::optional<int> m_nextScene;
+    bool m_hasFocus = true;
 };
 
 } // namespace kinetra

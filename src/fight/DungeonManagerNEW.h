@@ -60,6 +60,7 @@ public:
 protected:
     void start() override;
     void frame() override;
+    void closing() override { m_run.concludeIfWon(); }
     void stop() override;
 
 private:

@@ -13,6 +13,8 @@ constexpr ChestOpening::Pace pace{2s, {1300ms, 800ms, 600ms}, 300ms};
 
 void ChestHandler::OpenChests()
 {
+    if (!mayOpen())
+        return;
     LoadChests();
     ChestsView = true;
 }

@@ -57,6 +57,8 @@ public:
 
 protected:
     void start() override;
+    /// A workout that is done but not yet handed in still forges its piece.
+    void closing() override { FinishForge(); }
 
 private:
     void FillItems();

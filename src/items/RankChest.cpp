@@ -24,8 +24,13 @@ void RankChest::start()
                             .arg(rank)
                             .arg(leastRankChestCoins)
                             .arg(terms->MaxCoinReward);
-    openedToday = rankChestOpenedOn(record(), today());
     offered = true;
+}
+
+void RankChest::frame()
+{
+    affordable = record().Gems >= OpeningCost;
+    openedToday = rankChestOpenedOn(record(), today());
 }
 
 void RankChest::OpenRankChest()

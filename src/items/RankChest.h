@@ -43,7 +43,7 @@ public:
 
 protected:
     void start() override;
-    void frame() override { affordable = record().Gems >= OpeningCost; }
+    void frame() override;
 
 private:
     int OpeningCost = 0;

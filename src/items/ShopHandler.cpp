@@ -29,6 +29,12 @@ void ShopHandler::start()
     StartProcess();
 }
 
+void ShopHandler::restock()
+{
+    closeItemDescription();
+    StartProcess();
+}
+
 Routine ShopHandler::StartProcess()
 {
     co_await GetShopItems();

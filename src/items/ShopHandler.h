@@ -29,6 +29,9 @@ public:
     Q_INVOKABLE void BuyDailyItem();
     Q_INVOKABLE void AcceptRewardScreen() { RewardPopUp = false; }
 
+    /// Puts out the new day's goods.
+    void restock();
+
 protected:
     void start() override;
 

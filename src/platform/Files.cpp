@@ -14,7 +14,9 @@ namespace {
 FileError errorOf(const QFileDevice& file)
 {
     const bool denied = errno == EACCES || errno == EPERM || file.error() == QFile::PermissionsError;
-    return {denied ? FileError::Kind::Denied : FileError::Kind::Other, file.errorString()};
+    // After a write that fitted only in part, Qt knows of no reason.
+    return {denied ? FileError::Kind::Denied : FileError::Kind::Other,
+            errno != 0 ? qt_error_string(errno) : file.errorString()};
 }
 
 // A rename is only durable once the folder that lists the file has been flushed too.
@@ -49,6 +51,7 @@ Result<Done, FileError> writeFile(const QString& path, const QByteArray& content
         return errorOf(file);
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 
+    errno = 0;
     // QSaveFile would commit even after a failed flush, so the flush is checked here.
     if (file.write(content) != content.size() || !file.flush())
         return errorOf(file);

@@ -1,5 +1,7 @@
 #include "record/Resets.h"
 
+#include "core/Numbers.h"
+
 namespace kinetra {
 namespace {
 
@@ -17,6 +19,11 @@ bool hasProgress(LevelData record)
     record.Username.clear();
     record.playerID.clear();
     return record != LevelData();
+}
+
+void resetMaxMana(LevelData& record)
+{
+    record.maxMana = saturated(std::int64_t{record.Level} * 150 + 500);
 }
 
 void resetHero(LevelData& record)

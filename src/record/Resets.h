@@ -9,6 +9,10 @@ namespace kinetra {
 /// Whether a new game would erase anything: the record differs from a new one in more than its account.
 bool hasProgress(LevelData record);
 
+/// Sets the maximum mana from the level, as each sitting and each day begins. The skill tree's nodes are left
+/// to the caller.
+void resetMaxMana(LevelData& record);
+
 /// Takes the level, the attributes and the skill tree's nodes back to the start: what rebirth and the failure
 /// penalty have in common.
 void resetHero(LevelData& record);

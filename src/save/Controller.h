@@ -26,6 +26,8 @@ protected:
     WebApi api() const { return WebApi(platform()); }
 
     void goTo(SceneId::Number next) const { m_shell.sceneLoader.Sceneloader(next); }
+    /// Every handler that opens a panel of the home screen asks this first; see `DayStarter`.
+    bool mayOpen() const { return m_shell.sceneLoader.doorkeeper(); }
 
     /// Plays the sound unless the player has turned sound off.
     void playSound(const QString& sound) const

@@ -1,17 +1,17 @@
 #include "save/DataHandler.h"
 
 #include "core/Log.h"
-#include "core/Numbers.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
-#include "record/Rank.h"
+#include "record/Resets.h"
 #include "save/SavedLogin.h"
 
 namespace kinetra {
 
 void DataHandler::start()
 {
-    NewSave = hasRank(record());
+    NewSave = hasProgress(record());
+    setAsideAs = gameData().sitting.setAsideAs;
     rank = record().Rank;
     level = record().Level;
     streak = record().Streak;
@@ -26,7 +26,7 @@ void DataHandler::start()
 void DataHandler::LoadData()
 {
     gameData().LoadFromJson();
-    record().maxMana = saturated(std::int64_t{record().Level} * 150 + 500);
+    resetMaxMana(record());
     Q_EMIT maxManaReset();
     copySavedLogin();
     goTo(SceneId::HomeScene);

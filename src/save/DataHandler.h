@@ -9,6 +9,8 @@ class DataHandler : public Controller {
     KINETRA_COMPONENT
     /// The card of the saved hero, shown once there is one.
     KINETRA_SHOWN(bool, NewSave)
+    /// The path of a saved game that could not be loaded; empty as a rule.
+    KINETRA_SHOWN(QString, setAsideAs)
     KINETRA_SHOWN(bool, AreYouSurePopUp)
     KINETRA_SHOWN(bool, UpdatePopUp)
     KINETRA_SHOWN(bool, hasStoreLink)

@@ -15,6 +15,8 @@ public:
 
     Q_INVOKABLE void EnterDungeonPage()
     {
+        if (!mayOpen())
+            return;
         if (record().BreakDay)
             RestDayPopUp = true;
         else
@@ -22,7 +24,7 @@ public:
     }
 
     Q_INVOKABLE void ClosePopUp() { RestDayPopUp = false; }
-    Q_INVOKABLE void OpenCrafting() { CraftingPopUp = true; }
+    Q_INVOKABLE void OpenCrafting() { CraftingPopUp = mayOpen(); }
     Q_INVOKABLE void CloseCrafting() { CraftingPopUp = false; }
 };
 

@@ -29,6 +29,7 @@ protected:
 
     void wake() override;
     void start() override { LoadAd(); }
+    void startAgain() override { LoadAd(); }
     void frame() override { offered = m_loaded && applies(); }
 
 private:

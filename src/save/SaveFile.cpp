@@ -1,7 +1,6 @@
 #include "save/SaveFile.h"
 
 #include "core/Log.h"
-#include "platform/Files.h"
 #include "record/StoredForm.h"
 
 #include <QDir>
@@ -64,29 +63,33 @@ std::optional<LevelData> SaveFile::load() const
     return std::move(stored->record);
 }
 
-bool SaveFile::save(const LevelData& record, const QDateTime& now) const
-{
-    if (!clearTheWay(now))
-        return false;
-    const auto written =
-        writeFile(GetFilePath(), EncryptDecrypt(QString::fromUtf8(toStoredForm(record))).toUtf8());
-    if (!written)
-        logFailure(written.error(), "saving");
-    return static_cast<bool>(written);
-}
-
-bool SaveFile::clearTheWay(const QDateTime& now) const
+Result<Done, FileError> SaveFile::save(const LevelData& record, const QDateTime& now) const
 {
     const QString path = GetFilePath();
-    if (const auto present = readRecord(path); present || present.error().kind == FileError::Kind::Missing)
-        return true;
+    if (!readRecord(path)) {
+        if (const auto moved = setAside(now); !moved)
+            return moved.error();
+    }
 
-    const auto moved = moveAside(path, "damaged-" + now.toString("yyyy-MM-dd-HHmmss"));
+    auto written = writeFile(path, EncryptDecrypt(QString::fromUtf8(toStoredForm(record))).toUtf8());
+    if (!written)
+        logFailure(written.error(), "saving");
+    return written;
+}
+
+Result<QString, FileError> SaveFile::setAside(const QDateTime& now) const
+{
+    const QString path = GetFilePath();
+    const auto present = readRecord(path);
+    if (!present && present.error().kind == FileError::Kind::Missing)
+        return QString();
+
+    auto moved = moveAside(path, (present ? "unread-" : "damaged-") + now.toString("yyyy-MM-dd-HHmmss"));
     if (moved)
         log::warning("The save file that could not be read was moved to " + *moved);
     else
         logFailure(moved.error(), "saving");
-    return static_cast<bool>(moved);
+    return moved;
 }
 
 QString SaveFile::EncryptDecrypt(QString text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Files.h"
 #include "record/LevelData.h"
 
 #include <QDateTime>
@@ -21,14 +22,15 @@ public:
 
     /// A file that does not read is first moved aside under a name dated `now`, so that it can still be
     /// rescued.
-    bool save(const LevelData& record, const QDateTime& now) const;
+    Result<Done, FileError> save(const LevelData& record, const QDateTime& now) const;
+
+    /// Moves the file aside whether it reads or not. Yields its new path, which is empty if there was none.
+    Result<QString, FileError> setAside(const QDateTime& now) const;
 
     /// Scrambles a text, or unscrambles it. This deters casual editing and is no protection.
     static QString EncryptDecrypt(QString text);
 
 private:
-    bool clearTheWay(const QDateTime& now) const;
-
     QString m_dataDir;
 };
 

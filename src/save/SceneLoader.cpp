@@ -9,6 +9,8 @@ SceneLoader::SceneLoader(SaveData& gameData) : Component(gameData.scene()), m_ga
 
 void SceneLoader::Sceneloader(int SceneIndex)
 {
+    if (!doorkeeper())
+        return;
     m_gameData.SaveToJson();
     scene().leaveFor(SceneIndex);
 }

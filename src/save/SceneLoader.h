@@ -14,6 +14,9 @@ class SceneLoader : public Component {
 public:
     explicit SceneLoader(SaveData& gameData);
 
+    /// Asked before any door or panel of the scene opens. It may first do what is overdue, and may refuse.
+    std::function<bool()> doorkeeper = [] { return true; };
+
     /// Saves the record and asks for the scene, which is a `SceneId`.
     Q_INVOKABLE void Sceneloader(int SceneIndex);
 

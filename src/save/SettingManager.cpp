@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "record/Purse.h"
+#include "save/OwedPlanChange.h"
 #include "save/SavedLogin.h"
 
 namespace kinetra {
@@ -16,6 +17,7 @@ void SettingManager::start()
     SoundToggle = record().Sound;
     changePrice = priceOfChange;
     changeAffordable = record().Money >= priceOfChange;
+    dailiesPaid = OwedPlanChange(platform()).isOwed();
     restDaysPaid = record().ChangingRestDays;
     accountId = record().playerID;
 }
@@ -28,8 +30,11 @@ void SettingManager::QuitButton(bool sound)
 
 void SettingManager::changeDailies()
 {
-    if (pay(record().Money, priceOfChange))
-        goTo(SceneId::ExercisePickerScene);
+    const OwedPlanChange change(platform());
+    if (!change.isOwed() && !pay(record().Money, priceOfChange))
+        return;
+    change.set(true);
+    goTo(SceneId::ExercisePickerScene);
 }
 
 void SettingManager::changeRestDays()

@@ -11,7 +11,8 @@ class SettingManager : public Controller {
     KINETRA_SHOWN(bool, SoundToggle)
     KINETRA_SHOWN(int, changePrice)
     KINETRA_SHOWN(bool, changeAffordable)
-    /// The picker was left without a choice, so the next visit costs nothing.
+    /// That picker was left without a choice, so the next visit costs nothing.
+    KINETRA_SHOWN(bool, dailiesPaid)
     KINETRA_SHOWN(bool, restDaysPaid)
     KINETRA_SHOWN(bool, ReferralsPopUp)
     /// Empty for a guest.

@@ -24,10 +24,10 @@ Row taskRow(const LevelData& record, int slot)
 {
     const Task task = taskOf(record, slot);
     // Ending the day clears the counts, and the card would then look as if nothing had been done.
-    const bool reached = record.DailyTaskCompleted || task.isDone();
+    const bool reached = record.DailyTaskCompleted || (task.target > 0 && task.isDone());
     return {{"name", task.name.isEmpty() ? "No exercise chosen" : task.name},
             {"counter", record.DailyTaskCompleted ? "Done" : '[' + outOf(task.count, task.target) + ']'},
-            {"progress", reached ? 1 : progress(task.count, task.target)},
+            {"progress", reached ? 1 : progress(task.count, std::max(task.target, 1))},
             {"reached", reached},
             {"amount", task.step},
             {"picture",
@@ -44,7 +44,9 @@ DailyTask::DailyTask(const Shell& shell, ExperienceManager& experience, StatusMa
 
 void DailyTask::start()
 {
-    startDay(record(), today());
+    m_day = today();
+    m_experiencePaid = 0;
+    startDay(record(), m_day);
     if (record().missed1Day)
         Missed1Day.fire();
     m_status.failure.Failed();
@@ -53,17 +55,22 @@ void DailyTask::start()
 
 void DailyTask::frame()
 {
-    newDay = isNewQuestDue(record(), today());
+    newDay = today() != m_day;
+    if (!isQuestInTime(m_day, today())) {
+        CloseDisclaimer();
+        CloseDailyTasks();
+    }
 }
 
 void DailyTask::OpenDailyTasks()
 {
+    // The press that starts a day only shows what the day asks for.
+    const bool startsDay = today() != m_day;
+    if (!mayOpen() || startsDay)
+        return;
     if (!record().DailyTaskCompleted) {
         UpdateDaily();
         DailyTasks = true;
-    } else if (isNewQuestDue(record(), today())) {
-        // A day begins with the start of the screen, for the challenges as for the quest.
-        goTo(SceneId::HomeScene);
     } else {
         AlreadyFinished.fire();
     }
@@ -79,6 +86,8 @@ void DailyTask::count(int slot)
 void DailyTask::Finish()
 {
     const auto reward = finishQuest(record(), today());
+    if (reward.refusedFor(QuestRefusal::NoPlan))
+        planMissing.fire();
     if (reward.refusedFor(QuestRefusal::TargetsNotReached))
         FinishFirstPopUp.fire();
     if (!reward)
@@ -133,7 +142,7 @@ void DailyTask::UpdateDaily()
     done = day.DailyTaskCompleted;
     restDay = day.BreakDay;
     penaltyDay = day.missed1Day && !day.BreakDay;
-    planned = hasAllExercises(day);
+    planned = hasCompletePlan(day);
     firstQuest = day.dailiesCompleted == 0 && day.Streak == 0;
     streak = day.Streak;
     XPReward = QString("Reward : %1 XP").arg(withRebirthBonus(day, questExperience(day)));

@@ -12,7 +12,7 @@ class DailyTask : public Controller {
     KINETRA_COMPONENT
     KINETRA_ROWS(tasks)
     KINETRA_SHOWN(bool, done)
-    /// The quest shown as done is of an earlier day, since the screen has stood open overnight.
+    /// The quest shown is of an earlier day, since the screen has stood open overnight.
     KINETRA_SHOWN(bool, newDay)
     KINETRA_SHOWN(bool, restDay)
     KINETRA_SHOWN(bool, penaltyDay)
@@ -33,6 +33,7 @@ class DailyTask : public Controller {
     KINETRA_SHOWN(bool, RewardsPanel)
     KINETRA_CUE(AlreadyFinished)
     KINETRA_CUE(FinishFirstPopUp)
+    KINETRA_CUE(planMissing)
     KINETRA_CUE(Missed1Day)
 
 public:
@@ -67,6 +68,7 @@ Q_SIGNALS:
 
 protected:
     void start() override;
+    void startAgain() override { start(); }
     void frame() override;
 
 private:
@@ -76,6 +78,8 @@ private:
 
     ExperienceManager& m_experience;
     StatusManager& m_status;
+    /// The day whose quest is shown.
+    QDate m_day;
     int m_experiencePaid = 0;
 };
 

@@ -13,6 +13,8 @@ EventChallengeBoard::EventChallengeBoard(const Shell& shell, const Catalogue& ca
 
 void EventChallengeBoard::OpenEventPannel()
 {
+    if (!mayOpen())
+        return;
     drawRows();
     EventPopUp = true;
 }

@@ -4,6 +4,7 @@
 #include "catalogue/Possessions.h"
 #include "core/Calendar.h"
 #include "core/Numbers.h"
+#include "engine/Scene.h"
 #include "training/rules/DailyQuest.h"
 
 namespace kinetra {
@@ -27,16 +28,19 @@ Routine FailureCountdown::Failed()
     itemOwned = consumableCount(record(), rescueItemId) > 0;
 
     FailedPopUp = record().FailedTasks;
-    for (int timeRemaining = graceSeconds; record().FailedTasks; --timeRemaining) {
+    for (int timeRemaining = graceSeconds; record().FailedTasks;) {
         adsWatchedText = outOf(record().adsWatched, rescueAdverts);
         FailedTimer = clockText(timeRemaining - 1);
 
-        if (record().adsWatched >= rescueAdverts)
+        if (record().adsWatched >= rescueAdverts) {
             rescue(record(), today());
-        else if (timeRemaining == 0)
+        } else if (timeRemaining == 0) {
             GiveUp();
-        else
+        } else {
             co_await wait(1s);
+            if (scene().hasFocus())
+                --timeRemaining;
+        }
     }
     FailedPopUp = false;
 }

@@ -6,7 +6,8 @@ namespace kinetra {
 
 struct Catalogue;
 
-/// The five minutes after two missed days, in which the hero is rescued or pays the penalty.
+/// The five minutes after two missed days, in which the hero is rescued or pays the penalty. They pass
+/// only while the window has the focus.
 class FailureCountdown : public Controller {
     KINETRA_COMPONENT
     KINETRA_SHOWN(bool, FailedPopUp)

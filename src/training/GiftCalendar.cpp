@@ -27,6 +27,8 @@ void GiftCalendar::frame()
 
 void GiftCalendar::OpenChristmasEvent()
 {
+    if (!mayOpen())
+        return;
     m_day = today();
     if (m_day.month() == 12 && m_day.day() < firstGiftDay) {
         TimeTillChristmasEventText = QString("STARTS IN %1 DAYS").arg(firstGiftDay - m_day.day());

@@ -17,6 +17,7 @@ public:
 
 protected:
     void start() override;
+    void startAgain() override { start(); }
     void frame() override;
 };
 

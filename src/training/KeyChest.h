@@ -29,13 +29,14 @@ class KeyChest : public Controller {
 public:
     KeyChest(const Shell& shell, const Catalogue& catalogue);
 
-    Q_INVOKABLE void DisplayHalloweenChest() { EventChestView = true; }
+    Q_INVOKABLE void DisplayHalloweenChest() { EventChestView = mayOpen() && GateButton; }
     Q_INVOKABLE void CloseHalloweenChest() { EventChestView = false; }
     Q_INVOKABLE void OpenHalloweenChestButton() { OpenHalloweenChest(); }
     Q_INVOKABLE void CloseChestResults() { ChestOpening = false; }
 
 protected:
     void start() override;
+    void startAgain() override { start(); }
     void frame() override { keys = record().KeysOwned; }
 
 private:

@@ -45,6 +45,8 @@ Routine MilestonesController::watchForClaims()
 
 void MilestonesController::OpenMilestones()
 {
+    if (!mayOpen())
+        return;
     recountMilestones(record());
     DrawMilestones();
     MilestonesView = true;

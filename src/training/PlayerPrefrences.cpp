@@ -2,12 +2,14 @@
 
 #include "core/Numbers.h"
 #include "record/Rank.h"
+#include "save/OwedPlanChange.h"
 #include "training/ExercisePictures.h"
 
 namespace kinetra {
 
 void PlayerPrefrences::start()
 {
+    m_draft = record();
     ranked = hasRank(record());
     presets.show({presetRow(preset::easy), presetRow(preset::medium), presetRow(preset::hard),
                   presetRow(preset::easyClassic), presetRow(preset::classic)});
@@ -24,31 +26,34 @@ void PlayerPrefrences::Open(int slot)
 
 void PlayerPrefrences::AddReps(int slot)
 {
-    raiseTarget(record(), dailySlots.at(slot - 1));
+    raiseTarget(m_draft, dailySlots.at(slot - 1));
     UpdateScreen();
 }
 
 void PlayerPrefrences::MinusReps(int slot)
 {
-    lowerTarget(record(), dailySlots.at(slot - 1));
+    lowerTarget(m_draft, dailySlots.at(slot - 1));
     UpdateScreen();
 }
 
 void PlayerPrefrences::ChooseEvercise(int choice)
 {
-    chooseExercise(record(), dailySlots.at(CurrentChoice - 1), choice);
+    chooseExercise(m_draft, dailySlots.at(CurrentChoice - 1), choice);
     UpdateScreen();
     CloseChoices();
 }
 
 void PlayerPrefrences::FinishSelection()
 {
-    if (!hasAllExercises(record())) {
+    if (!hasAllExercises(m_draft)) {
         SelectAll.fire();
-    } else if (!hasAllTargets(record())) {
+    } else if (!hasAllTargets(m_draft)) {
         SelectReps.fire();
     } else {
-        priceTheDay(record());
+        // Making a plan where there was none is free, and leaves a paid change owed.
+        if (hasCompletePlan(record()))
+            OwedPlanChange(platform()).set(false);
+        adoptPlan(record(), m_draft);
         goTo(ranked ? SceneId::HomeScene : SceneId::RankAssessmentScene);
     }
 }
@@ -57,11 +62,11 @@ void PlayerPrefrences::UpdateScreen()
 {
     QList<Row> rows;
     for (const Slot& slot : dailySlots) {
-        const int exercise = record().*slot.exercise;
+        const int exercise = m_draft.*slot.exercise;
         const QString name = record().AvailableExercises.value(exercise);
         rows << Row{{"chosenText", name.isEmpty() ? name : name + " - CLICK TO CHANGE"},
                     {"picture", exercisePicture(exercise)},
-                    {"reps", record().*slot.target}};
+                    {"reps", m_draft.*slot.target}};
     }
     plan.show(rows);
 }
@@ -80,7 +85,7 @@ void PlayerPrefrences::list(Family family)
 
 void PlayerPrefrences::select(const Preset& preset)
 {
-    applyPreset(record(), preset);
+    applyPreset(m_draft, preset);
     FinishSelection();
 }
 

@@ -5,7 +5,7 @@
 
 namespace kinetra {
 
-/// The exercise picker. Every change goes into the record at once.
+/// The exercise picker. The record keeps the old plan until the new one is complete and stored.
 class PlayerPrefrences : public Controller {
     KINETRA_COMPONENT
     KINETRA_SHOWN(bool, Info)
@@ -59,6 +59,9 @@ private:
     void list(Family family);
     void select(const Preset& preset);
     Row presetRow(const Preset& preset) const;
+
+    /// A copy of the record, of which only the plan counts.
+    LevelData m_draft;
 };
 
 } // namespace kinetra

@@ -15,8 +15,10 @@ double drawPlace(Random& random, int reach)
 
 void PumpkinCollectableScript::start()
 {
-    if (isPumpkinSeason(today()))
-        SpawnRandomPosition();
+    if (!isPumpkinSeason(today()))
+        m_spawning.cancel();
+    else if (!m_spawning.isRunning())
+        m_spawning = SpawnRandomPosition();
 }
 
 Routine PumpkinCollectableScript::SpawnRandomPosition()

@@ -22,10 +22,13 @@ public:
 
 protected:
     void start() override;
+    void startAgain() override { start(); }
 
 private:
     Routine SpawnRandomPosition();
     Routine ClickedAnimation(int KeyCount);
+
+    Routine m_spawning;
 };
 
 } // namespace kinetra

@@ -18,6 +18,8 @@ void RebirthRite::frame()
 
 void RebirthRite::OpenRebirth()
 {
+    if (!mayOpen())
+        return;
     catchUpTiers(record(), m_catalogue.rebirthTiers);
     const RebirthTier* tier = nextTier(record(), m_catalogue.rebirthTiers);
     if (!tier) {

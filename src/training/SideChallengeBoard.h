@@ -24,7 +24,7 @@ public:
     /// Draws new challenges if they are due, and shows them.
     void CheckChallenges();
 
-    Q_INVOKABLE void OpenDailyChallenges() { ChallengesView = true; }
+    Q_INVOKABLE void OpenDailyChallenges() { ChallengesView = mayOpen(); }
     Q_INVOKABLE void CloseDailyChallenges() { ChallengesView = false; }
     /// The rows are numbered from 1.
     Q_INVOKABLE void FinishedChallenge(int challengeID);

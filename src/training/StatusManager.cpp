@@ -7,7 +7,6 @@
 #include "platform/Settings.h"
 #include "save/Replies.h"
 #include "training/rules/DerivedStats.h"
-#include "training/rules/EventChallenges.h"
 #include "training/rules/Rebirth.h"
 
 namespace kinetra {
@@ -31,10 +30,7 @@ StatusManager::StatusManager(const Shell& shell, const Catalogue& catalogue, Exp
 void StatusManager::start()
 {
     offerPartner();
-    refreshEventChallenges(record(), today());
-    // A new record starts this bonus at 1 like the factors around it, but it is added, not multiplied.
-    if (record().DodgeChanceBonus == 1)
-        record().DodgeChanceBonus = 0;
+    clearDefaultDodgeBonus(record());
     refreshRebirthBonus(record(), m_catalogue.rebirthTiers);
 
     ViewFreindRequests();
@@ -49,6 +45,8 @@ void StatusManager::frame()
 
 void StatusManager::OpenStats()
 {
+    if (!mayOpen())
+        return;
     const DerivedStats stats = shownStats(record());
     StatsDetails = QStringList{
         QString("Speed - %1").arg(stats.speed),

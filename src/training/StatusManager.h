@@ -40,6 +40,7 @@ public:
 
 protected:
     void start() override;
+    void startAgain() override { start(); }
     void frame() override;
 
 private:

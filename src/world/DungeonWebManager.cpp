@@ -46,6 +46,7 @@ void DungeonWebManager::EnterDungeon()
 {
     if (m_entered || m_openDungeon.isEmpty())
         return;
+    regainEnergy(record(), now());
     if (const auto entry = enterDungeon(record(), m_openDungeon, m_dungeonPrice, now()); !entry) {
         NotEnough(entry.error() == EntryRefusal::NoEnergy ? "Not Enough Energy" : "Not Enough Money");
         return;
@@ -56,6 +57,7 @@ void DungeonWebManager::EnterDungeon()
 
 void DungeonWebManager::EnterEliteDungeons(const QString& DungeonType)
 {
+    regainEnergy(record(), now());
     if (m_entered || !enterTrial(record(), DungeonType, now()))
         return;
     m_entered = true;
@@ -64,9 +66,6 @@ void DungeonWebManager::EnterEliteDungeons(const QString& DungeonType)
 
 void DungeonWebManager::start()
 {
-    regainEnergy(record(), now());
-    refillSpecials(record(), today());
-    SpecialDungeons = record().AvailableDungeons;
     trials.show(QStringList{"EX-Rank", "Ω-Rank"}, [level = record().Level](const QString& trial) {
         return Row{
             {"trial", trial}, {"openingLevel", trialLevel(trial)}, {"locked", level < trialLevel(trial)}};
@@ -75,6 +74,9 @@ void DungeonWebManager::start()
 
 void DungeonWebManager::frame()
 {
+    regainEnergy(record(), now());
+    refillSpecials(record(), today());
+    SpecialDungeons = record().AvailableDungeons;
     EnergyText = energyText(record());
     EnergySlider = record().Energy;
     MaxEnergy = maxEnergy(record());

@@ -1,7 +1,6 @@
 #include "world/EventFinish.h"
 
 #include "core/Log.h"
-#include "core/Numbers.h"
 #include "training/ExperienceManager.h"
 
 namespace kinetra {
@@ -23,6 +22,9 @@ Routine EventFinish::FinishedProcess(EventTotals totals)
     if (FinishedPopUp)
         co_return;
     FinishedPopUp = true;
+    payVisit(totals, record());
+    m_experience.AddExperience(totals.OverallXP);
+    UpdateUser(record().EventDatabaseReference, totals.score(), totals.EnemiesKilled);
     co_await wait(1s);
 
     EachScoreBonus = QString("+%1 For Physical Performance").arg(totals.performanceScore());
@@ -33,7 +35,6 @@ Routine EventFinish::FinishedProcess(EventTotals totals)
     EachScoreBonus = QString("+%1 Bonus Enemies Killed").arg(totals.killScore());
     co_await wait(300ms);
     Score = totals.score();
-    UpdateUser(record().EventDatabaseReference, totals.score(), totals.EnemiesKilled);
     co_await wait(2s);
 
     grade = eventGrade(totals.score());
@@ -43,9 +44,6 @@ Routine EventFinish::FinishedProcess(EventTotals totals)
     RewardsTextArea = *RewardsTextArea + QString("\n+%1 GEMS").arg(totals.OverallGems);
     co_await wait(800ms);
     RewardsTextArea = *RewardsTextArea + QString("\n+%1 XP").arg(totals.OverallXP);
-    m_experience.AddExperience(totals.OverallXP);
-    addTo(record().Money, totals.OverallCoins);
-    addTo(record().Gems, totals.OverallGems);
     co_await wait(800ms);
     ReturnButton = true;
 }

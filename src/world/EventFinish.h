@@ -7,7 +7,8 @@ namespace kinetra {
 
 class ExperienceManager;
 
-/// The end of a visit to the realm: the score is counted up, sent to the board, graded and rewarded.
+/// The end of a visit to the realm. The rewards are paid and the score is sent before the tally shows them,
+/// so closing the game during it loses nothing.
 class EventFinish : public Controller {
     KINETRA_COMPONENT
     KINETRA_SHOWN(bool, FinishedPopUp)

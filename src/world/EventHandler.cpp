@@ -51,6 +51,16 @@ void EventHandler::frame()
     timeShare = progress(TimeLeft, phaseSeconds);
 }
 
+void EventHandler::closing()
+{
+    // With no set left to do, only waiting stands between the player and the tally.
+    const bool fallen = !EventLive || record().currentHealth <= 0;
+    if (!m_run || !(fallen || (RestBox && CurrentSet == eventSets)))
+        return;
+    ConfirmRepsButton();
+    endVisit();
+}
+
 Routine EventHandler::GameLoop()
 {
     EventLive = true;

@@ -50,6 +50,7 @@ public:
 protected:
     void start() override;
     void frame() override;
+    void closing() override;
 
 private:
     Routine GameLoop();

@@ -45,6 +45,21 @@ TEST_F(Save, AFileThatDoesNotReadIsMovedAsideAndNeverOverwritten)
     EXPECT_EQ(file.load()->Level, 5);
 }
 
+TEST_F(Save, ARecordThatWasNotLoadedNeverReplacesAFile)
+{
+    LevelData hero;
+    hero.Level = 40;
+    ASSERT_TRUE(writeFile(file.GetFilePath(), "unreadable for a moment"));
+    scene.start();
+    ASSERT_TRUE(QFile::remove(file.GetFilePath()) && file.save(hero, {}));
+
+    gameData.SaveToJson();
+    ASSERT_EQ(gameData.sitting.setAsideAs, file.GetFilePath() + ".unread-2026-03-02-080000");
+    ASSERT_TRUE(QFile::remove(file.GetFilePath()) &&
+                QFile::rename(gameData.sitting.setAsideAs, file.GetFilePath()));
+    EXPECT_TRUE(file.load() == hero);
+}
+
 TEST_F(Save, WhatIsEarnedBehindTheOverlayIsSavedToo)
 {
     shell.sceneLoader.Sceneloader(SceneId::HomeScene);

@@ -169,6 +169,16 @@ TEST_F(Running, ConnectionsThatResetAtOnceDoNotEndIt)
     EXPECT_EQ(signUp("ada"), 200);
 }
 
+TEST_F(Running, RequestsSentInOneBreathAreAllAnswered)
+{
+    launch();
+    const QByteArray slow = "GET /kinetra/getuser.php?id=1 HTTP/1.1\r\n\r\n";
+    const QByteArray instant = "GET /kinetra/event.php HTTP/1.1\r\n\r\n";
+    const QByteArray last = "GET / HTTP/1.1\r\nConnection: close\r\n\r\n";
+    for (const QByteArray& first : {slow + slow, instant + instant})
+        EXPECT_EQ(sendRaw(first + last).body.count("HTTP/1.1 "), 2) << "after the first reply";
+}
+
 TEST_F(Running, OnlyAWrongSettingTellsTheServiceManagerNotToTryAgain)
 {
     const std::pair<QStringList, int> starts[] = {

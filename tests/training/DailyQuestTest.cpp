@@ -2,6 +2,7 @@
 #include "catalogue/Catalogue.h"
 #include "support/SceneFixture.h"
 #include "training/FailureCountdown.h"
+#include "training/rules/DayKeys.h"
 #include "training/rules/Hardening.h"
 
 namespace kinetra {
@@ -102,6 +103,34 @@ TEST(DailyQuest, PaysOnceADayAndAChestOnlyIfThereIsRoom)
     record = planned(preset::medium);
     EXPECT_EQ(skipQuest(record, monday)->experience, 237);
     EXPECT_EQ(std::tuple(record.Streak, record.XPamount, record.dailiesCompleted), std::tuple(1, 594, 0.0F));
+}
+
+TEST(DailyQuest, TheBestStreakOutlivesAMissedDay)
+{
+    LevelData record = planned(preset::easy, 29);
+    ASSERT_TRUE(skipQuest(record, monday));
+    startDay(record, monday.addDays(2));
+    EXPECT_EQ(std::tuple(record.Streak, record.MaxStreak), std::tuple(0, 30.0F));
+}
+
+TEST(DayKeys, AWeekdayNameIsKeptOnlyIfItCanMeanToday)
+{
+    const struct {
+        const char* lastTurned;
+        const char* key;
+        bool kept;
+    } cases[] = {{"61", "Monday", true},  {"60", "Monday", true},  {"", "Monday", true},
+                 {"60", "Sunday", false}, {"54", "Monday", false}, {"363", "Monday", false}};
+    for (const auto& [lastTurned, key, kept] : cases) {
+        LevelData record;
+        record.LastDayRefreshed = lastTurned;
+        record.LastDayShopUpdated = record.LastDayDungeonUpdated = record.LastDayViewed = key;
+        turnDayKeys(record, monday);
+        EXPECT_EQ(
+            (QStringList{record.LastDayShopUpdated, record.LastDayDungeonUpdated, record.LastDayViewed}),
+            QStringList(3, kept ? key : ""))
+            << lastTurned << ' ' << key;
+    }
 }
 
 TEST(Hardening, MovesOnOrAddsFiveAndLogsTheChange)

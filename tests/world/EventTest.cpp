@@ -131,6 +131,38 @@ TEST_F(Realm, LeftAloneItCountsAllNineSetsAndUploadsOnce)
     EXPECT_EQ(web.calls.first().request.body, R"({"event_id":5,"current_user_id":7,"rating":910,"kills":2})");
 }
 
+TEST_F(Realm, TheTallyOnlyShowsWhatIsPaidAndSentAlready)
+{
+    record.playerID = "7";
+    record.Strength = 1000;
+    while (!realm.finish.FinishedPopUp)
+        pass(20ms);
+    const LevelData paid = record;
+    EXPECT_GT(paid.Money, 0);
+    EXPECT_GT(paid.Gems, 0);
+    EXPECT_TRUE(paid.PlayerXP > 0 || paid.Level > 1);
+    EXPECT_EQ(web.calls.size(), 1);
+
+    pass(20s);
+    scene.quit();
+    EXPECT_TRUE(record == paid);
+}
+
+TEST_F(Realm, ClosingPaysOnlyAVisitThatHasNoSetLeft)
+{
+    record.playerID = "7";
+    pass(1000s);
+    scene.quit();
+    EXPECT_EQ(record.Money, 0);
+
+    web.calls.clear();
+    pass(40s);
+    ASSERT_TRUE(*realm.ConfirmButton);
+    scene.quit();
+    EXPECT_GT(SaveFile(folder.path()).load().value().Money, 0);
+    EXPECT_EQ(web.calls.first().request.body, R"({"event_id":5,"current_user_id":7,"rating":910,"kills":2})");
+}
+
 TEST_F(Realm, TheGreatestDamageIsResolvedWithinTheRest)
 {
     record.Strength = intMax;

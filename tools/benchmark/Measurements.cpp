@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace kinetra::benchmark {
 namespace {
@@ -63,23 +64,29 @@ void measureMemory()
     World world;
     startRich(world, SceneId::HomeScene);
     const SceneTable scenes = sceneTable();
-    const auto visit = [&](std::size_t switches) {
-        for (std::size_t index = 0; index < switches; ++index)
-            switchTo(world, scenes[index % scenes.size()].number);
-        switchTo(world, SceneId::HomeScene);
-        return memoryOf(QCoreApplication::applicationPid(), "VmRSS");
+    const auto visitAll = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            for (const SceneEntry& scene : scenes)
+                switchTo(world, scene.number);
+        }
     };
 
-    visit(scenes.size());
-    const double peak = memoryOf(QCoreApplication::applicationPid(), "VmHWM");
+    visitAll(1);
+    const qint64 self = QCoreApplication::applicationPid();
+    const double peak = memoryOf(self, "VmHWM");
     const double empty = launch(emptyWindow, world.dataDir()).peakMemory;
     std::printf("Peak memory after every scene: %.0f MiB, %.2f times an empty window's %.0f (aim: 3)\n", peak,
                 peak / empty, empty);
 
-    // The caches of glyphs and pictures, and the heap of the scripts, take this long to reach their size.
-    const double warm = visit(700);
-    std::printf("Memory before and after 200 scene switches: %.1f and %.1f MiB (aim: no growth)\n", warm,
-                visit(200));
+    // The resident figure includes what the allocator has not given back, so only the heap can show a leak.
+    constexpr int roundsPerSample = 12;
+    for (int sample = 0; sample <= 5; ++sample) {
+        visitAll(sample == 0 ? 0 : roundsPerSample);
+        const auto heap = mallinfo2();
+        std::printf("Memory after %zu scene switches: heap in use %.1f MiB (aim: no growth), resident %.1f\n",
+                    (1 + sample * roundsPerSample) * scenes.size(),
+                    static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), memoryOf(self, "VmRSS"));
+    }
 }
 
 void measureLaunch()

@@ -20,8 +20,8 @@ public:
     struct Faults {
         /// Each strikes once, at the next request for its script.
         QHash<QByteArray, Fault> next;
-        /// Gets at every other reply before the game does.
-        std::function<void(WebReply&)> tamper = [](WebReply&) {};
+        /// Gets at every other reply before the game does. The line is as in "GET friends.php".
+        std::function<void(const QByteArray& line, WebReply&)> tamper = [](const QByteArray&, WebReply&) {};
     };
 
     FaultyWeb(WebClient& real, Faults& faults) : m_real(real), m_faults(faults) {}
@@ -30,8 +30,9 @@ public:
     {
         const QByteArray script = request.target.split('?').first().mid(QByteArrayView("/kinetra/").size());
         if (!m_faults.next.contains(script)) {
-            return m_real.send(request, [onReply, tamper = m_faults.tamper](WebReply reply) {
-                tamper(reply);
+            const QByteArray line = request.method + ' ' + script;
+            return m_real.send(request, [onReply, line, tamper = m_faults.tamper](WebReply reply) {
+                tamper(line, reply);
                 onReply(std::move(reply));
             });
         }

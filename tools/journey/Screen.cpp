@@ -107,6 +107,13 @@ QList<QQuickItem*> Screen::controls() const
     return items;
 }
 
+QList<QQuickItem*> Screen::pressableControls() const
+{
+    QList<QQuickItem*> found = controls();
+    found.removeIf([this](QQuickItem* control) { return !obstacleTo(*control).isEmpty(); });
+    return found;
+}
+
 QString Screen::obstacleTo(QQuickItem& control) const
 {
     if (!control.isEnabled())

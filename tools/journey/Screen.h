@@ -24,6 +24,7 @@ public:
 
     /// The named controls that are showing, whether or not they can be pressed.
     QList<QQuickItem*> controls() const;
+    QList<QQuickItem*> pressableControls() const;
     /// Why a finger could not press the control where it is now; empty if it could.
     QString obstacleTo(QQuickItem& control) const;
     /// Scrolls to a control of that name. The error says why none can be pressed.

@@ -97,6 +97,9 @@ void setClock(World& world, const QString& text)
     const QDateTime time = QDateTime::fromString(text, Qt::ISODate);
     require(time.isValid(), "the time must look like 2026-03-02T08:00:00");
     world.clock.set(time);
+    // A real game has drawn a frame of the new time before anybody can press anything.
+    if (world.isRunning())
+        world.game().advance(0ms);
 }
 
 void layOverRecord(World& world, const QString& json)
@@ -195,6 +198,20 @@ void expectScene(World& world, const QString& name)
     });
 }
 
+void setDisk(World& world, const QString& state)
+{
+    require(state == "full" || state == "free", "the disk is either full or free");
+    world.fullDisk.reset();
+    if (state == "full")
+        world.fullDisk.emplace();
+}
+
+void damageSave(World& world, const QString&)
+{
+    require(bool(writeFile(SaveFile(world.dataDir()).GetFilePath(), "?")),
+            "the save file could not be written");
+}
+
 void shot(World& world, const QString& path)
 {
     QFileInfo(path).dir().mkpath(".");
@@ -248,12 +265,13 @@ const std::map<QString, Step> steps{
     {"field", expectField},
     {"scene", expectScene},
     {"background", [](World& world, const QString&) { world.game().director().loseFocus(); }},
-    // The game does nothing on regaining the focus.
-    {"foreground", [](World&, const QString&) {}},
+    {"foreground", [](World& world, const QString&) { world.game().director().gainFocus(); }},
     {"quit", [](World& world, const QString&) { world.quit(); }},
     {"shot", shot},
     {"dump", [](World& world, const QString&) { std::puts(qUtf8Printable(describeScreen(world))); }},
     {"player", [](World& world, const QString& name) { world.switchPlayer(name); }},
+    {"disk", setDisk},
+    {"damage-save", damageSave},
     {"server", setServer},
     {"reply", arrangeReply},
     {"lose-reply", loseReply},

@@ -94,7 +94,7 @@ void World::quit()
 {
     if (!m_session)
         return;
-    game().director().loseFocus();
+    game().director().quit();
     settle();
     m_session.reset();
 }

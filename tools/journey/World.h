@@ -6,6 +6,7 @@
 #include "journey/Screen.h"
 #include "platform/Settings.h"
 #include "platform/fake/Fakes.h"
+#include "platform/fake/FullDisk.h"
 #include "record/LevelData.h"
 #include "server/Server.h"
 
@@ -26,6 +27,7 @@ public:
     FakeDevice device;
     RecordingNotifications notifications;
     FaultyWeb::Faults faults;
+    std::optional<FullDisk> fullDisk;
     /// These two count from the next launch.
     SettingValues settings;
     QSize windowSize{400, 860};
@@ -36,6 +38,7 @@ public:
 
     void startServer();
     void stopServer();
+    const server::Options& serverOptions() const { return m_serverOptions; }
 
     void launch(int scene);
     /// Closes the game as its window's button would, if it is running.

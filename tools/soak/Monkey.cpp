@@ -14,19 +14,27 @@ namespace {
 using journey::require;
 
 constexpr GameTime longestWait = 90s;
+constexpr GameTime longestSet = 70s;
 constexpr int longestStay = 1000;
 constexpr int trailLength = 25;
+
+bool leadsOut(const QQuickItem& control)
+{
+    return control.objectName().startsWith("Sceneloader") || control.objectName() == "OpenLeave";
+}
 
 } // namespace
 
 void Monkey::press()
 {
     QQuickItem* control = nullptr;
-    for (GameTime waited = 0ms; !(control = choose()); waited += 250ms) {
+    for (GameTime waited = 0ms; !(control = choose(!isLingering() || waited > longestSet)); waited += 250ms) {
         require(waited < longestWait, "nothing can be pressed");
         m_world.pass(250ms);
     }
 
+    followScene();
+    m_lingering = leadsOut(*control) ? 0 : std::max(m_lingering - 1, 0);
     ++m_timesPressed[keyOf(*control)];
     m_trail << QString("%1:%2").arg(m_scene).arg(control->objectName());
     m_trail = m_trail.last(std::min<qsizetype>(m_trail.size(), trailLength));
@@ -35,27 +43,30 @@ void Monkey::press()
     const bool isField = control->inherits("QQuickTextInput");
     screen.press(*control, control->inherits("QQuickSlider") ? m_random.unit() : 0.5);
     if (isField)
-        screen.type(anyOf(std::array{"ada", "ada", "bob", "bob", "1", "2", "40", "-3", "99999999999", "<b>Ω"},
-                          m_random));
-    if (oneIn(25, m_random))
+        screen.type(
+            anyOf(std::array{"ada", "ada", "bob", "bob", "1", "4", "6", "40", "-3", "99999999999", "<b>Ω"},
+                  m_random));
+    if (!isLingering() && oneIn(25, m_random))
         screen.pressKey(oneIn(2, m_random) ? Qt::Key_Escape : Qt::Key_Space);
     m_world.pass(anyOf(std::array{0ms, 20ms, 100ms, 400ms, 700ms, 700ms, 700ms, 2500ms}, m_random));
+    if (isLingering() && oneIn(4, m_random))
+        m_world.pass(20s);
 
     checkRecord();
     const QStringList warnings = journey::takeWarnings();
     require(warnings.isEmpty(), "Qt warned: " + warnings.value(0));
 }
 
-QQuickItem* Monkey::choose()
+QQuickItem* Monkey::choose(bool mayLeave)
 {
-    followScene();
     const journey::Screen screen = m_world.screen();
     if (oneIn(4, m_random))
         screen.scrollTo(m_random.unit());
     screen.draw();
 
-    QList<QQuickItem*> controls = screen.controls();
-    controls.removeIf([&](QQuickItem* control) { return !screen.obstacleTo(*control).isEmpty(); });
+    QList<QQuickItem*> controls = screen.pressableControls();
+    if (!mayLeave)
+        controls.removeIf([](QQuickItem* control) { return leadsOut(*control); });
     if (controls.isEmpty())
         return nullptr;
     if (oneIn(2, m_random))

@@ -16,16 +16,25 @@ public:
     /// Fails if nothing can be pressed for a long time, or if a scene is never left.
     void press();
 
+    /// For so many presses it takes its time, and leaves the scene only if there is nothing else to do. Left
+    /// to itself it would never sit through an event or a race.
+    void linger(int presses) { m_lingering = presses; }
+    bool isLingering() const { return m_lingering > 0; }
+
     /// The scenes that a press has led to.
     const QSet<int>& scenesReached() const { return m_reached; }
     /// The latest presses, oldest first.
     const QStringList& trail() const { return m_trail; }
 
     /// Call this after moving the game to another scene behind the monkey's back.
-    void loseTrack() { m_scene = -1; }
+    void loseTrack()
+    {
+        m_scene = -1;
+        m_lingering = 0;
+    }
 
 private:
-    QQuickItem* choose();
+    QQuickItem* choose(bool mayLeave);
     QString keyOf(const QQuickItem& control) const;
     void followScene();
     void checkRecord() const;
@@ -34,6 +43,7 @@ private:
     Random& m_random;
     int m_scene = -1;
     int m_pressesInScene = 0;
+    int m_lingering = 0;
     QHash<QString, int> m_timesPressed;
     QSet<int> m_reached;
     QStringList m_trail;

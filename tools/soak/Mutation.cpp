@@ -33,6 +33,8 @@ void mutate(Json& value, Random& random)
         value.erase(member);
     else if (value.is_array() && oneIn(6, random))
         value.push_back(Json(*member));
+    else if (value.is_object() && oneIn(6, random))
+        value["unheard_of"] = oddValue(0, random);
     else
         mutate(*member, random);
 }

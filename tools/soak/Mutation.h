@@ -22,8 +22,8 @@ auto anyOf(const List& list, Random& random)
 /// Cuts, repeats or overwrites some bytes.
 QByteArray mutateBytes(QByteArray bytes, Random& random);
 
-/// Replaces, drops or repeats up to `changes` values of a JSON text. Now and then, and for any other text, it
-/// mutates the bytes.
+/// Replaces, drops, adds or repeats up to `changes` values of a JSON text. Now and then, and for any other
+/// text, it mutates the bytes.
 QByteArray mutateJson(const QByteArray& json, int changes, Random& random);
 
 } // namespace kinetra::soak

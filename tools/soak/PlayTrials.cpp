@@ -1,11 +1,14 @@
 #include "app/SceneTable.h"
 #include "journey/Steps.h"
 #include "save/SceneLoader.h"
+#include "soak/Company.h"
 #include "soak/Monkey.h"
 #include "soak/Mutation.h"
+#include "soak/Tally.h"
 #include "soak/Trials.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 
 namespace kinetra::soak {
 namespace {
@@ -13,18 +16,6 @@ namespace {
 using journey::playStep;
 
 constexpr auto becomeRich = "include " KINETRA_STEPS_DIR "/rich-hero.steps";
-
-/// Ada and Bob have accounts on the one server, and rich heroes.
-void settlePlayers(journey::World& world)
-{
-    for (const QString name : {"ada", "bob"}) {
-        for (const QString& step : QStringList{
-                 "player " + name, "start", "tap OpenCreateAccount", "type Username " + name,
-                 "type Password1 " + name, "type Password2 " + name, "tap CreateAccountButton",
-                 "tap OpenLogin", "tap LoginButtonPressed", "tap LoadData", "scene 7", "quit", becomeRich})
-            playStep(world, step);
-    }
-}
 
 void restart(journey::World& world, Random& random)
 {
@@ -42,12 +33,26 @@ void restart(journey::World& world, Random& random)
     world.launch(oneIn(2, random) ? SceneId::LoginScene : SceneId::HomeScene);
 }
 
+/// A new player goes straight to the friends or the event, since the old ones soon have little left there.
+void goOnline(journey::World& world, Monkey& monkey, const QString& name, bool toEvent)
+{
+    settleInCompany(world, name);
+    monkey.loseTrack();
+    if (toEvent) {
+        for (const char* step : {"start 12", "tap OpenDetails(Event)", "tap EnterDungeon", "scene 25"})
+            playStep(world, step);
+    } else {
+        world.launch(SceneId::FriendsScene);
+    }
+    monkey.linger(200);
+}
+
 void disturb(journey::World& world, Random& random)
 {
     constexpr std::array<qint64, 8> hours{1, 3, 9, 24, 24, 60, -30, 1680};
     switch (random.between(0, 5)) {
     case 0: return world.clock.set(world.clock.now().addSecs(anyOf(hours, random) * 3600));
-    case 1: return world.game().director().loseFocus();
+    case 1: world.game().director().loseFocus(); return world.game().director().gainFocus();
     case 2: return world.stopServer();
     case 3: return world.pass(70s);
     default: return world.startServer();
@@ -70,68 +75,92 @@ void explainingFailure(journey::World& world, const Monkey& monkey, const std::f
 void pressAtRandom(int count, Random& random)
 {
     journey::World world;
-    settlePlayers(world);
-    world.faults.tamper = [&random](WebReply& reply) {
-        if (oneIn(30, random))
+    for (const char* name : {"ada", "bob"})
+        settleInCompany(world, name);
+
+    Tally reached;
+    bool isSettling = false;
+    world.faults.tamper = [&](const QByteArray& line, WebReply& reply) {
+        if (reply.ok())
+            reached.count(line);
+        if (!isSettling && oneIn(30, random))
             reply = {.outcome = WebReply::Outcome::TimedOut, .error = "Request timeout"};
     };
 
+    constexpr int pressesPerNewPlayer = 900;
     Monkey monkey(world, random);
     explainingFailure(world, monkey, [&] {
-        for (int pressed = 0; pressed < count; ++pressed) {
-            if (!world.isRunning() || oneIn(400, random)) {
+        for (int pressed = 1; pressed <= count; ++pressed) {
+            if (pressed % pressesPerNewPlayer == 0) {
+                const QScopedValueRollback settling(isSettling, true);
+                const int number = pressed / pressesPerNewPlayer;
+                goOnline(world, monkey, QString("player%1").arg(number), number % 3 == 0);
+            } else if (!world.isRunning() || (!monkey.isLingering() && oneIn(400, random))) {
                 restart(world, random);
                 monkey.loseTrack();
-            } else if (oneIn(50, random)) {
+            } else if (!monkey.isLingering() && oneIn(50, random)) {
                 disturb(world, random);
             }
             monkey.press();
         }
     });
 
-    constexpr int enoughForEveryScene = 10'000;
+    QStringList aims{"PATCH friendreqs.php",       "POST challengereqs.php",   "PATCH challengereqs.php",
+                     "PATCH challenge_update.php", "PATCH challenge_reqs.php", "POST event_logs.php"};
     for (const SceneEntry& entry : sceneTable()) {
-        journey::require(count < enoughForEveryScene || monkey.scenesReached().contains(entry.number),
-                         QString("no press led to scene %1").arg(entry.number));
+        aims << sceneAim(entry.number);
+        if (monkey.scenesReached().contains(entry.number))
+            reached.count(aims.last());
     }
+    reached.close(count >= 10'000, aims);
 }
 
 void mutateReplies(int count, Random& random)
 {
     journey::World world;
-    settlePlayers(world);
+    Tally reached;
     int mutated = 0;
-    world.faults.tamper = [&](WebReply& reply) {
-        if (reply.ok() && !oneIn(3, random)) {
-            reply.body = mutateJson(reply.body, 3, random);
-            ++mutated;
-        }
+    bool isSettling = false;
+    world.faults.tamper = [&](const QByteArray& line, WebReply& reply) {
+        // An empty list leaves nothing to mutate but its brackets.
+        if (isSettling || !reply.ok() || reply.body == "[]" || reply.body == "{}" || oneIn(2, random))
+            return;
+        reply.body = mutateJson(reply.body, 3, random);
+        reached.count(line);
+        ++mutated;
     };
 
-    constexpr std::array talkers{SceneId::FriendsScene,     SceneId::FriendsScene, SceneId::FriendsScene,
+    constexpr std::array talkers{SceneId::FriendsScene,     SceneId::FriendsScene, SceneId::DungeonMapScene,
                                  SceneId::LeaderboardScene, SceneId::ShopScene,    SceneId::DungeonMapScene,
                                  SceneId::HomeScene,        SceneId::StartScene,   SceneId::LoginScene};
+    constexpr int visitsPerPlayer = 25;
     Monkey monkey(world, random);
     explainingFailure(world, monkey, [&] {
-        while (mutated < count) {
-            if (!world.isRunning() || oneIn(30, random)) {
-                world.switchPlayer(oneIn(2, random) ? "ada" : "bob");
-                playStep(world, becomeRich);
-                playStep(world, R"(record {"LoggedIn": false, "LastDayShopUpdated": ""})");
-                playStep(world, world.dataDir().endsWith("ada") ? R"(record {"playerID": "1"})"
-                                                                : R"(record {"playerID": "2"})");
+        for (int visit = 0; mutated < count; ++visit) {
+            if (visit % visitsPerPlayer == 0) {
+                const QScopedValueRollback settling(isSettling, true);
+                settleInCompany(world, QString("player%1").arg(visit));
                 world.launch(SceneId::HomeScene);
             }
+            // Otherwise neither the login nor the shop would ask again.
+            world.record().LoggedIn = false;
+            world.record().LastDayShopUpdated.clear();
             world.game().director().scene().find<SceneLoader>()->Sceneloader(anyOf(talkers, random));
             world.pass(500ms);
             monkey.loseTrack();
             // The start screen is only looked at, since a press there could sign the player out for good.
-            for (int left = random.between(0, 8); left > 0; --left) {
+            for (int left = random.between(0, 12); left > 0; --left) {
                 if (world.game().director().sceneNumber() != SceneId::StartScene)
                     monkey.press();
             }
         }
     });
+
+    reached.close(count >= 2000,
+                  {"POST login-datacode.php", "GET getuser.php", "GET new_version.php", "GET friends.php",
+                   "GET friendreqs.php", "GET challengereqs.php", "GET challenge_reqs.php",
+                   "GET challenge_ended.php", "GET test/leaderboard.php", "GET friends_leaderboard.php",
+                   "GET event.php", "GET event_logs.php", "GET item-shop.php"});
 }
 
 } // namespace kinetra::soak

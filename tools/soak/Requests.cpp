@@ -1,13 +1,14 @@
 #include "app/OwnServer.h"
 #include "journey/Failure.h"
 #include "server/Server.h"
+#include "soak/Caller.h"
 #include "soak/Mutation.h"
+#include "soak/Tally.h"
 #include "soak/Trials.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -17,77 +18,71 @@ namespace {
 
 using journey::require;
 
-struct Request {
-    /// Whose cookie it bears: 0 for Ada, 1 for Bob.
-    int player;
-    QByteArray line;
-    QByteArray body = {};
+enum Speaker { Ada, Bob, Nobody };
+
+struct SoundRequest {
+    Speaker speaker;
+    Caller::Request request;
 };
 
-// Sound requests, in an order in which they succeed. `#` stands for a recent id.
-const std::array<Request, 23> soundRequests{{
-    {0, "POST friendreqs.php", R"({"current_user_id":"1","requested_user_id":"2"})"},
-    {1, "PATCH friendreqs.php", R"({"req_id":"#","status":"Accepted"})"},
-    {0, "POST challengereqs.php",
-     R"({"current_user_id":"1","requested_user_id":"2","amount":"100","type_id":"3","duration":"15"})"},
-    {1, "PATCH challengereqs.php", R"({"challenge_id":"#","status":"Accepted"})"},
-    {0, "PATCH challenge_update.php", R"({"challenge_id":"#","addressee_count":"","requester_count":"20"})"},
-    {1, "PATCH challenge_reqs.php", R"({"challenge_id":"#","requester_seen":"","addressee_seen":"1"})"},
-    {0, "PUT user-update.php", R"({"ID":"1","Level":"12","Gems":"40"})"},
-    {0, "POST event_logs.php", R"({"event_id":2932,"current_user_id":1,"rating":2720,"kills":4})"},
-    {0, "POST users.php", R"({"username":"Cy","password":"secret","anonymous":true})"},
-    {0, "POST login-datacode.php", R"({"username":"Cy","password":"secret"})"},
-    {0, "POST user-delete.php", R"({"current_user_id":"2","username":"Bob","password":"secret"})"},
-    {0, "GET getuser.php?id=1"},
-    {0, "GET new_version.php?Current_version=1.0.0&OS=Android"},
-    {0, "GET friends.php?current_user_id=1"},
-    {1, "GET friendreqs.php?current_user_id=2"},
-    {1, "GET challengereqs.php?current_user_id=2"},
-    {0, "GET challenge_reqs.php?current_user_id=1"},
-    {0, "GET challenge_reqs.php?challenge_id=#"},
-    {0, "GET challenge_ended.php?current_user_id=1"},
-    {0, "GET test/leaderboard.php?amount=50&user_id=1"},
-    {0, "GET friends_leaderboard.php?current_user_id=1"},
-    {0, "GET event.php?filter=last"},
-    {0, "GET event_logs.php?event_id=2932"},
-}};
+// The life of two accounts, in an order in which each request succeeds. `Siege::filledIn` knows the blanks.
+const SoundRequest soundRequests[] = {
+    {Ada, {"POST users.php", R"({"username":"Ada$round","password":"secret","anonymous":true})"}},
+    {Bob, {"POST users.php", R"({"username":"Bob$round","password":"secret","anonymous":false})"}},
+    {Ada, {"POST login-datacode.php", R"({"username":"Ada$round","password":"secret"})"}},
+    {Bob, {"POST login-datacode.php", R"({"username":"Bob$round","password":"secret"})"}},
+    {Ada, {"POST friendreqs.php", R"({"current_user_id":"$ada","requested_user_id":"$bob"})"}},
+    {Bob, {"GET friendreqs.php?current_user_id=$bob"}},
+    {Bob, {"PATCH friendreqs.php", R"({"req_id":"$request","status":"Accepted"})"}},
+    {Ada, {"GET friends.php?current_user_id=$ada"}},
+    {Ada,
+     {"POST challengereqs.php",
+      R"({"current_user_id":"$ada","requested_user_id":"$bob","amount":"100","type_id":"3","duration":"2"})"}},
+    {Bob, {"GET challengereqs.php?current_user_id=$bob"}},
+    {Bob, {"PATCH challengereqs.php", R"({"challenge_id":"$race","status":"Accepted"})"}},
+    {Ada,
+     {"PATCH challenge_update.php",
+      R"({"challenge_id":"$race","addressee_count":"","requester_count":"20"})"}},
+    {Ada, {"GET challenge_reqs.php?current_user_id=$ada"}},
+    {Ada, {"PUT user-update.php", R"({"ID":"$ada","Level":"12","Gems":"40"})"}},
+    {Ada, {"POST event_logs.php", R"({"event_id":2932,"current_user_id":$ada,"rating":2720,"kills":4})"}},
+    {Bob, {"GET getuser.php?id=$ada"}},
+    {Ada, {"GET new_version.php?Current_version=1.0.0&OS=Android"}},
+    {Ada, {"GET test/leaderboard.php?amount=50&user_id=$ada"}},
+    {Ada, {"GET friends_leaderboard.php?current_user_id=$ada"}},
+    {Ada, {"GET event.php?filter=last"}},
+    {Ada, {"GET event_logs.php?event_id=2932"}},
+    {Ada, {"GET challenge_reqs.php?challenge_id=$race"}},
+    {Ada, {"GET challenge_ended.php?current_user_id=$ada"}},
+    {Ada,
+     {"PATCH challenge_reqs.php", R"({"challenge_id":"$race","requester_seen":"1","addressee_seen":""})"}},
+    {Bob,
+     {"POST user-delete.php", R"({"current_user_id":"$bob","username":"Bob$round","password":"secret"})"}},
+    {Ada,
+     {"POST user-delete.php", R"({"current_user_id":"$ada","username":"Ada$round","password":"secret"})"}},
+};
+constexpr int requestsPerRound = std::size(soundRequests);
 
 class Siege {
 public:
     Siege() : m_options(ownServerOptions(m_folder.path()))
     {
-        m_options.now = [this] { return QDateTime({2026, 3, 2}, {8, 0}, Qt::UTC).addSecs(m_requestsSent); };
+        // At this pace a race is over by its claim, and a full trial within the event's week.
+        m_options.now = [this] { return QDateTime({2026, 3, 2}, {8, 0}, Qt::UTC).addSecs(attempt * 20LL); };
         m_server = std::move(*server::Server::start(m_options));
+        m_options.port = m_server->port();
+        callers.assign(3, Caller(m_options));
         m_database.setDatabaseName(m_options.database);
         require(m_database.open(), "the server's database could not be opened");
-
-        for (const QByteArray name : {"Ada", "Bob"}) {
-            const QByteArray login =
-                R"({"username":")" + name + R"(","password":"secret","anonymous":false})";
-            send(bytesOf({0, "POST users.php", login}));
-            const QByteArray reply = send(bytesOf({0, "POST login-datacode.php", login}));
-            m_cookies << reply.mid(reply.indexOf("kinetra_login=")).split(';').first();
-        }
     }
 
-    QByteArray bytesOf(const Request& request) const
+    QByteArray filledIn(QByteArray text) const
     {
-        return QByteArray(request.line).replace(" ", " /kinetra/") +
-               " HTTP/1.1\r\nConnection: close\r\nCookie: " + m_cookies.value(request.player) +
-               "\r\nAuthorization: Bearer " + m_options.apiToken.toUtf8() +
-               "\r\nContent-Length: " + QByteArray::number(request.body.size()) + "\r\n\r\n" + request.body;
-    }
-
-    /// Empty if the server closed the connection, or is still waiting for the rest.
-    QByteArray send(const QByteArray& bytes, int patience = 20'000)
-    {
-        ++m_requestsSent;
-        QTcpSocket socket;
-        socket.connectToHost(m_options.address, m_server->port());
-        require(socket.waitForConnected(), "the server takes no more connections");
-        socket.write(bytes);
-        socket.waitForDisconnected(patience);
-        return socket.readAll();
+        return text.replace("$round", QByteArray::number(attempt / requestsPerRound))
+            .replace("$ada", callers[Ada].id())
+            .replace("$bob", callers[Bob].id())
+            .replace("$request", newestOf("friendships"))
+            .replace("$race", newestOf("challenges"));
     }
 
     /// All that is stored, but for the count of wrong logins, which a refusal is meant to raise.
@@ -104,55 +99,68 @@ public:
         return values;
     }
 
-    QByteArray newestChallenge() const
+    std::atomic<int> attempt = 0;
+    std::vector<Caller> callers;
+
+private:
+    QByteArray newestOf(const QString& table) const
     {
-        QSqlQuery newest("SELECT COALESCE(MAX(id), 1) FROM challenges", m_database);
+        QSqlQuery newest("SELECT COALESCE(MAX(id), 1) FROM " + table, m_database);
         newest.next();
         return newest.value(0).toByteArray();
     }
 
-private:
     QTemporaryDir m_folder;
     server::Options m_options;
-    std::atomic<int> m_requestsSent = 0;
     std::unique_ptr<server::Server> m_server;
     QSqlDatabase m_database = QSqlDatabase::addDatabase("QSQLITE", "siege");
-    QByteArrayList m_cookies;
 };
 
-int statusOf(const QByteArray& reply)
+QString endpointOf(const Caller::Request& request)
 {
-    return reply.split(' ').value(1).toInt();
+    return request.line.split('?').first();
 }
 
 } // namespace
 
 void mutateRequests(int count, Random& random)
 {
+    using namespace std::chrono_literals;
     Siege siege;
-    for (int attempt = 0; attempt < count; ++attempt) {
-        Request sound = soundRequests[attempt % soundRequests.size()];
-        for (QByteArray* part : {&sound.line, &sound.body})
-            part->replace('#', siege.newestChallenge());
+    Tally accepted;
+    for (; siege.attempt < count; ++siege.attempt) {
+        const auto& [speaker, pattern] = soundRequests[siege.attempt % requestsPerRound];
+        const Caller::Request sound{siege.filledIn(pattern.line), siege.filledIn(pattern.body)};
 
-        Request mutated = sound;
+        Caller::Request mutated = sound;
         if (sound.body.isEmpty())
             mutated.line = mutateBytes(sound.line, random);
         else
             mutated.body = mutateJson(sound.body, 2, random);
-        mutated.player = oneIn(8, random) ? random.between(0, 2) : sound.player;
+        // A copy, so that a mutated login leaves the cookies as they are.
+        Caller sender = siege.callers[oneIn(8, random) ? random.between(Ada, Nobody) : speaker];
         const bool garbled = oneIn(8, random);
-        const QByteArray bytes = garbled ? mutateBytes(siege.bytesOf(sound), random) : siege.bytesOf(mutated);
+        const QByteArray bytes =
+            garbled ? mutateBytes(sender.bytesOf(sound), random) : sender.bytesOf(mutated);
 
         const QStringList before = siege.contents();
-        const int status = statusOf(garbled ? siege.send(bytes, 200) : siege.send(bytes));
+        const int status = sender.sendBytes(bytes, garbled ? 200ms : 20s).status;
         require(status < 400 || siege.contents() == before, "a refused request changed the data: " + bytes);
-        require(status != 503, "a request made the server fail: " + bytes);
+        require(status < 503, "a request made the server fail: " + bytes);
+        if (status == 200)
+            accepted.count(endpointOf(sound));
 
         // The sound request moves the data on, and comes after whatever a garbled one may still be doing.
-        require(statusOf(siege.send(siege.bytesOf(sound))) != 0,
+        require(siege.callers[speaker].send(sound).status != 0,
                 "the server stopped answering after: " + bytes);
     }
+
+    // Only a mutated request that gets through has been to the bottom of its endpoint.
+    QStringList endpoints;
+    for (const SoundRequest& sound : soundRequests)
+        endpoints << endpointOf(sound.request);
+    endpoints.removeDuplicates();
+    accepted.close(count >= 5000, endpoints);
 }
 
 } // namespace kinetra::soak

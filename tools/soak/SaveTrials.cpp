@@ -5,6 +5,7 @@
 #include "save/SaveFile.h"
 #include "save/SceneId.h"
 #include "soak/Mutation.h"
+#include "soak/Tally.h"
 #include "soak/Trials.h"
 
 #include <QDir>
@@ -37,7 +38,24 @@ void runBriefly(const SceneEntry& entry, const Platform& platform)
     scene.start();
     for (int frame = 0; frame < 4; ++frame)
         scene.advance(700ms);
-    scene.loseFocus();
+    scene.quit();
+}
+
+/// Launches the real game on the file, draws the scene, and presses something there.
+void showBriefly(int scene, const QByteArray& bytes, journey::World& world, Random& random)
+{
+    require(bool(writeFile(SaveFile(world.dataDir()).GetFilePath(), bytes)), "the file could not be copied");
+    world.launch(scene);
+    world.pass(1s);
+    const journey::Screen screen = world.screen();
+    screen.draw();
+    if (const auto controls = screen.pressableControls(); !controls.isEmpty())
+        screen.press(*anyOf(controls, random));
+    world.pass(1s);
+    screen.draw();
+    world.quit();
+    const QStringList warnings = journey::takeWarnings();
+    require(warnings.isEmpty(), QString("Qt warned in scene %1: %2").arg(scene).arg(warnings.value(0)));
 }
 
 [[noreturn]] void saveUntilKilled(const SaveFile& file, std::span<const LevelData> records, rlim_t diskSpace)
@@ -47,7 +65,7 @@ void runBriefly(const SceneEntry& entry, const Platform& platform)
     setrlimit(RLIMIT_FSIZE, &limit);
     while (true) {
         for (const LevelData& record : records)
-            file.save(record, {});
+            std::ignore = file.save(record, {});
     }
 }
 
@@ -57,6 +75,8 @@ void mutateSaves(int count, Random& random)
 {
     const QByteArray sound = toStoredForm(richRecord());
     const SceneTable scenes = sceneTable();
+    journey::World world;
+    Tally reached;
 
     for (int attempt = 0; attempt < count; ++attempt) {
         const QTemporaryDir folder;
@@ -78,7 +98,20 @@ void mutateSaves(int count, Random& random)
         const QFileInfoList aside = QFileInfo(file.GetFilePath()).dir().entryInfoList({"*damaged*"});
         require(readable ? aside.isEmpty() : aside.size() == 1 && *readFile(aside[0].filePath()) == bytes,
                 "a file that did not read was not kept as it was");
+
+        reached.count(readable ? "a file that reads" : "a file set aside");
+        // A screen takes far longer than the components behind it.
+        if (oneIn(readable ? 6 : 60, random)) {
+            const int scene = anyOf(scenes, random).number;
+            showBriefly(scene, bytes, world, random);
+            reached.count(sceneAim(scene));
+        }
     }
+
+    QStringList aims{"a file that reads", "a file set aside"};
+    for (const SceneEntry& entry : scenes)
+        aims << sceneAim(entry.number);
+    reached.close(count >= 2000, aims);
 }
 
 void killWhileSaving(int count, Random& random)
@@ -87,7 +120,7 @@ void killWhileSaving(int count, Random& random)
     const SaveFile file(folder.path());
     std::array<LevelData, 2> records;
     records[1].ItemsIDs.fill(17, 5000);
-    require(file.save(records[0], {}), "the first save failed");
+    require(bool(file.save(records[0], {})), "the first save failed");
 
     for (int attempt = 0; attempt < count; ++attempt) {
         const rlim_t diskSpace = oneIn(4, random) ? random.between(0, 30'000) : RLIM_INFINITY;

@@ -3,7 +3,7 @@
 #include "core/Random.h"
 
 // Ways of trying to break the game. Each makes `count` attempts, and throws a `journey::Failure` if it
-// succeeds.
+// succeeds, or if a long run has not reached what it is for.
 namespace kinetra::soak {
 
 /// Presses whatever can be pressed, among jumps of the clock, losses of focus, restarts and a failing
@@ -16,7 +16,7 @@ void mutateReplies(int count, Random& random);
 /// Sends the server mutated requests, none of which may change anything if it is refused.
 void mutateRequests(int count, Random& random);
 
-/// Starts scenes on mutated save files, none of which may be lost.
+/// Starts scenes on mutated save files, some with their screens. No file may be lost.
 void mutateSaves(int count, Random& random);
 
 /// Kills a process that is saving, or fills its disk. The file must hold the old record or the new.

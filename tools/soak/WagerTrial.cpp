@@ -69,9 +69,12 @@ struct RacerRun {
     Controller& enter(SceneId::Number number)
     {
         static const SceneTable scenes = sceneTable();
-        if (scene)
+        auto next = std::make_unique<Scene>(login.platform());
+        if (scene) {
             scene->stop();
-        scene = std::make_unique<Scene>(login.platform());
+            next->follow(*scene);
+        }
+        scene = std::move(next);
         std::ranges::find(scenes, number, &SceneEntry::number)->wire(*scene);
         scene->start();
         return *scene->find<Controller>();
@@ -232,7 +235,7 @@ void WagerTrial::launch(Racer& racer, bool calm)
 void WagerTrial::end()
 {
     if (!m_killed)
-        m_run->scene->loseFocus();
+        m_run->scene->quit();
     // What is under way may still reach the server, but its reply comes to nobody.
     m_run->http.drain(100s);
     m_run.reset();

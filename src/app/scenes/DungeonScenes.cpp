@@ -2,6 +2,7 @@
 #include "app/Wiring.h"
 #include "fight/DungeonManagerNEW.h"
 #include "fight/RewardedAdsFailDingeon.h"
+#include "training/DateWatch.h"
 #include "training/ExperienceManager.h"
 #include "training/HPMPManager.h"
 #include "world/DungeonWebManager.h"
@@ -13,6 +14,7 @@ namespace {
 
 void wireMap(Wiring& scene)
 {
+    scene.addUnseen<DateWatch>();
     scene.add<RewardedAdsRefillEnergy>("energyAdvert");
     scene.add<DungeonWebManager>("map", scene.catalogue, shippedDungeonDetails());
     scene.add<PageSwiperDungeons>("swiper", scene.catalogue, shippedDungeonDetails());
@@ -20,6 +22,7 @@ void wireMap(Wiring& scene)
 
 void wireFight(Wiring& scene)
 {
+    scene.addUnseen<DateWatch>();
     auto& experience = scene.add<ExperienceManager>("experience");
     scene.add<HPMPManager>("pools");
     auto& fight = scene.add<DungeonManagerNEW>("fight", scene.catalogue, shippedDungeons(), experience);

@@ -4,6 +4,8 @@
 #include "save/CurrentTime.h"
 #include "save/MenuHandler.h"
 #include "training/DailyTask.h"
+#include "training/DateWatch.h"
+#include "training/DayStarter.h"
 #include "training/ExperienceManager.h"
 #include "training/HPMPManager.h"
 #include "training/MilestonesController.h"
@@ -12,16 +14,25 @@
 #include "training/StatusManager.h"
 #include "training/TrainingAdverts.h"
 #include "training/TutorialController.h"
+#include "world/rules/SkillNodes.h"
 
 namespace kinetra {
 namespace {
 
 void wireHome(Wiring& scene)
 {
+    auto& date = scene.addUnseen<DateWatch>();
+    auto& day = scene.addUnseen<DayStarter>();
+    scene.sceneLoader().doorkeeper = [&day] { return day.admit(); };
+    QObject::connect(&day, &DayStarter::maxManaReset, &day,
+                     [&record = scene.gameData().Data] { reapplyStaminaNodes(record, shippedSkillNodes()); });
+
     auto& experience = scene.add<ExperienceManager>("experience");
     scene.add<HPMPManager>("pools");
     // The status comes first, since the quest's reward depends on the rebirth bonus that it sets.
     auto& status = scene.add<StatusManager>("status", scene.catalogue, experience);
+    // What the open key hunt offers can still be claimed after midnight.
+    date.held = [&hunt = status.eventChallenges] { return *hunt.EventPopUp; };
     auto& quest = scene.add<DailyTask>("quest", experience, status);
     scene.add<MilestonesController>("milestones", scene.catalogue);
     scene.add<TutorialController>("tutorial");

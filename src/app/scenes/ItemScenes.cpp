@@ -7,6 +7,7 @@
 #include "items/ItemsManager.h"
 #include "items/ShopHandler.h"
 #include "items/TitlesManager.h"
+#include "training/DateWatch.h"
 
 namespace kinetra {
 
@@ -14,6 +15,7 @@ namespace {
 
 void wireInventory(Wiring& scene)
 {
+    scene.addUnseen<DateWatch>();
     auto& inventory = scene.add<InventoryManager>("inventory", scene.catalogue);
     auto& items = scene.add<ItemsManager>("items", scene.catalogue);
     auto& chests = scene.add<ChestHandler>("chests", scene.catalogue);
@@ -23,7 +25,9 @@ void wireInventory(Wiring& scene)
 
 void wireShop(Wiring& scene)
 {
-    scene.add<ShopHandler>("shop", scene.catalogue);
+    auto& date = scene.addUnseen<DateWatch>();
+    auto& shop = scene.add<ShopHandler>("shop", scene.catalogue);
+    QObject::connect(&date, &DateWatch::turned, &shop, &ShopHandler::restock);
 }
 
 void wireCombining(Wiring& scene)

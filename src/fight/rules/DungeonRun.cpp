@@ -119,6 +119,15 @@ void DungeonRun::Finish()
     m_state = State::Finished;
 }
 
+void DungeonRun::concludeIfWon()
+{
+    if (isFighting() && m_encounter.isEnemyDown())
+        BeatEnemy();
+    while (m_state == State::BossCapture && m_attempts > 0)
+        attemptCapture();
+    Finish();
+}
+
 void DungeonRun::GiveUp()
 {
     if (isUndecided())

@@ -54,6 +54,8 @@ public:
     bool attemptCapture();
     /// Pays out, once there is nothing left to capture.
     void Finish();
+    /// For a player who can't stay: if the last enemy is down, makes the attempts that are left and pays out.
+    void concludeIfWon();
     void GiveUp();
     /// Takes a failed run up again, with the same enemy and the same spoils.
     void ContinueDungeon();

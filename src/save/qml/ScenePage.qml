@@ -4,6 +4,9 @@ import Kinetra.Ui
 
 // The root of every scene. Its way back leads to the scene `backTo`; with none, set `backName` and handle `back`.
 Page {
+    id: scenePage
+
+    required property SaveData gameData
     required property SceneLoader sceneLoader
     required property Wallet wallet
     property int backTo: SceneId.HomeScene
@@ -18,5 +21,9 @@ Page {
 
     function go(scene: int) {
         sceneLoader.Sceneloader(scene);
+    }
+
+    SaveWarning {
+        reason: scenePage.gameData.saveFailure
     }
 }

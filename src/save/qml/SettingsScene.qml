@@ -44,7 +44,9 @@ ScenePage {
         text: "Change daily exercises"
         onClicked: page.settings.changeDailies()
 
-        Price {}
+        Price {
+            paid: page.settings.dailiesPaid
+        }
     }
     Entry {
         objectName: "changeRestDays"

@@ -31,6 +31,22 @@ ScenePage {
             }
         }
         Panel {
+            visible: page.start.setAsideAs !== ""
+            accent: Theme.health
+
+            Heading {
+                Layout.fillWidth: true
+                text: "Your saved game could not be read"
+                size: 17
+            }
+            Paragraph {
+                text: `Nothing was erased. It is kept as ${page.start.setAsideAs}`
+                size: 13
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+        Panel {
             visible: page.start.NewSave
 
             RowLayout {

@@ -12,10 +12,7 @@ ScenePage {
 
     title: "Daily plan"
     spacing: 6
-    // A player with a rank has only one way out: a complete plan.
-    backTo: picker.ranked ? -1 : SceneId.RestDayScene
-    backName: picker.ranked ? "FinishSelection" : door(backTo)
-    onBack: if (picker.ranked) picker.FinishSelection()
+    backTo: picker.ranked ? SceneId.HomeScene : SceneId.RestDayScene
     trailing: [
         SetupStep {
             visible: !page.picker.ranked

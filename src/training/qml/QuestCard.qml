@@ -16,7 +16,8 @@ Panel {
 
     Layout.fillHeight: true
     padding: 16
-    accent: settled ? Theme.done : quest.penaltyDay ? Theme.health : quest.restDay ? Theme.stamina : Theme.action
+    accent: quest.newDay ? Theme.action
+          : settled ? Theme.done : quest.penaltyDay ? Theme.health : quest.restDay ? Theme.stamina : Theme.action
 
     RowLayout {
         Layout.fillHeight: false
@@ -24,7 +25,8 @@ Panel {
 
         Heading {
             Layout.fillWidth: true
-            text: card.quest.restDay ? "REST DAY" : card.quest.penaltyDay ? "PENALTY QUEST" : "DAILY QUEST"
+            text: card.quest.newDay ? "A DAY HAS ENDED"
+                : card.quest.restDay ? "REST DAY" : card.quest.penaltyDay ? "PENALTY QUEST" : "DAILY QUEST"
             color: card.accent
         }
         Picture {
@@ -73,7 +75,7 @@ Panel {
 
         ActionButton {
             objectName: card.page.door(SceneId.ExercisePickerScene)
-            visible: !card.quest.planned
+            visible: !card.quest.planned && !card.quest.newDay
             primary: true
             text: "MAKE A PLAN"
             onClicked: card.page.go(SceneId.ExercisePickerScene)
@@ -82,10 +84,12 @@ Panel {
             id: train
             objectName: "OpenDailyTasks"
             implicitHeight: 56
-            primary: card.quest.planned && !card.settled
+            primary: card.quest.newDay || (card.quest.planned && !card.settled)
             text: {
+                if (card.quest.newDay)
+                    return "START A NEW DAY";
                 if (card.quest.done)
-                    return card.quest.newDay ? "START A NEW DAY" : "Quest complete";
+                    return "Quest complete";
                 return card.quest.restDay ? "RECOVER" : "TRAIN";
             }
             picture: card.settled ? "sign-tick" : ""
@@ -100,7 +104,7 @@ Panel {
 
                 x: train.width / 2 - 96 + bob
                 anchors.verticalCenter: parent.verticalCenter
-                visible: train.primary && card.quest.firstQuest
+                visible: train.primary && card.quest.firstQuest && !card.quest.newDay
                 name: "sign-next"
                 size: 22
                 color: Theme.ink

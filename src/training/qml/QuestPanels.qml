@@ -68,7 +68,7 @@ Item {
             ActionButton {
                 objectName: "Finish"
                 implicitHeight: 56
-                primary: panels.quest.activeSlot < 0
+                primary: panels.quest.activeSlot < 0 && (panels.quest.planned || panels.quest.restDay)
                 text: "FINISH"
                 onClicked: panels.quest.Finish()
             }
@@ -144,6 +144,11 @@ Item {
         delay: 200
         closeAfter: 2000
         text: "Reach all four targets first"
+    }
+    Notice {
+        cue: panels.quest.planMissing
+        closeAfter: 2500
+        text: "Make a plan on the home screen first. It is free."
     }
     Notice {
         cue: panels.quest.Missed1Day

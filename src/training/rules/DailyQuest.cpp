@@ -20,6 +20,7 @@ void endDay(LevelData& record, QDate today)
 {
     record.DTDay = today.dayOfYear();
     addTo(record.Streak, 1);
+    record.MaxStreak = std::max(record.MaxStreak, asFloat(record.Streak));
     record.DailyTaskCompleted = true;
     record.missed1Day = false;
     record.FailedTasks = false;
@@ -49,9 +50,9 @@ void startDay(LevelData& record, QDate today)
     record.BreakDay = record.RestDays.contains(weekdayName(today));
 }
 
-bool isNewQuestDue(const LevelData& record, QDate today)
+bool isQuestInTime(QDate questDay, QDate today)
 {
-    return record.DailyTaskCompleted && record.DTDay != today.dayOfYear();
+    return today == questDay || today == questDay.addDays(1);
 }
 
 Task taskOf(const LevelData& record, int slot)
@@ -86,6 +87,8 @@ Result<QuestReward, QuestRefusal> finishQuest(LevelData& record, QDate today)
 {
     if (record.DailyTaskCompleted)
         return QuestRefusal::AlreadyDone;
+    if (!record.BreakDay && !hasCompletePlan(record))
+        return QuestRefusal::NoPlan;
     for (int slot = 0; slot < slotCount; ++slot) {
         if (!taskOf(record, slot).isDone())
             return QuestRefusal::TargetsNotReached;

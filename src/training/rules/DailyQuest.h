@@ -11,8 +11,8 @@ namespace kinetra {
 /// more, and whether it is a rest day.
 void startDay(LevelData& record, QDate today);
 
-/// The quest is marked as done, but on another day than this.
-bool isNewQuestDue(const LevelData& record, QDate today);
+/// A workout may run past one midnight. After that, the quest of `questDay` can no longer be ended.
+bool isQuestInTime(QDate questDay, QDate today);
 
 /// What one slot asks for today.
 struct Task {
@@ -34,7 +34,7 @@ void logSet(LevelData& record, int slot);
 /// What finishing today pays, before the rebirth bonus.
 int questExperience(const LevelData& record);
 
-enum class QuestRefusal { AlreadyDone, TargetsNotReached };
+enum class QuestRefusal { AlreadyDone, NoPlan, TargetsNotReached };
 
 struct QuestReward {
     /// Still to be granted.

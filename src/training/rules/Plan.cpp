@@ -57,6 +57,20 @@ bool hasAllTargets(const LevelData& record)
     return std::ranges::all_of(dailySlots, [&](const Slot& slot) { return record.*slot.target >= 1; });
 }
 
+bool hasCompletePlan(const LevelData& record)
+{
+    return hasAllExercises(record) && hasAllTargets(record);
+}
+
+void adoptPlan(LevelData& record, const LevelData& draft)
+{
+    for (const Slot& slot : dailySlots) {
+        record.*slot.exercise = draft.*slot.exercise;
+        record.*slot.target = draft.*slot.target;
+    }
+    priceTheDay(record);
+}
+
 void priceTheDay(LevelData& record)
 {
     float sum = 0;

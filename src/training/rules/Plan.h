@@ -71,6 +71,10 @@ void lowerTarget(LevelData& record, const Slot& slot);
 
 bool hasAllExercises(const LevelData& record);
 bool hasAllTargets(const LevelData& record);
+bool hasCompletePlan(const LevelData& record);
+
+/// Takes over the draft's exercises and targets, and prices the day.
+void adoptPlan(LevelData& record, const LevelData& draft);
 
 /// Works out the experience of a day from the plan and the streak, and stores it.
 void priceTheDay(LevelData& record);

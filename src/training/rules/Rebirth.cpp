@@ -11,6 +11,12 @@ void refreshRebirthBonus(LevelData& record, std::span<const RebirthTier> tiers)
     record.RebirthXpBonus = tier == tiers.end() ? 0 : asFloat(tier->percentage) / 100;
 }
 
+void clearDefaultDodgeBonus(LevelData& record)
+{
+    if (record.Rebirths == 0 && record.DodgeChanceBonus == 1)
+        record.DodgeChanceBonus = 0;
+}
+
 const RebirthTier* nextTier(const LevelData& record, std::span<const RebirthTier> tiers)
 {
     return record.Rebirths < std::ssize(tiers) ? &tiers[std::max(record.Rebirths, 0)] : nullptr;

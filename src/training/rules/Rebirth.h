@@ -11,6 +11,10 @@ namespace kinetra {
 /// Sets the experience bonus from the hero's race. A race that no tier has gives none.
 void refreshRebirthBonus(LevelData& record, std::span<const RebirthTier> tiers);
 
+/// A new record starts its dodge bonus at 1 like the factors around it, but this one is added, not
+/// multiplied. Only a reborn hero, who keeps the skill tree's bonuses, can have earned that much.
+void clearDefaultDodgeBonus(LevelData& record);
+
 /// The tier that the next rebirth leads into; null after the last.
 const RebirthTier* nextTier(const LevelData& record, std::span<const RebirthTier> tiers);
 

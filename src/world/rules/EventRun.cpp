@@ -62,6 +62,12 @@ int EventTotals::score() const
     return saturated(std::int64_t{performanceScore()} + killScore());
 }
 
+void payVisit(const EventTotals& totals, LevelData& record)
+{
+    addTo(record.Money, totals.OverallCoins);
+    addTo(record.Gems, totals.OverallGems);
+}
+
 EventRun::EventRun(const OnlineEvent& event, const Catalogue& catalogue, Random& random)
     : m_event(event),
       m_enemies(event.isBoss ? catalogue.enemyLists[event.theme->bossList]

@@ -31,6 +31,9 @@ struct EventTotals {
     int score() const;
 };
 
+/// Hands over the coins and the gems of a visit that has ended. The experience is left to the caller.
+void payVisit(const EventTotals& totals, LevelData& record);
+
 /// The share of a set's damage that one enemy took.
 struct EventBlow {
     const Enemy* enemy = nullptr;

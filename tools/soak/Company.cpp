@@ -1,0 +1,88 @@
+#include "soak/Company.h"
+
+#include "core/Json.h"
+#include "journey/Steps.h"
+#include "soak/Caller.h"
+
+namespace kinetra::soak {
+namespace {
+
+QByteArray insist(Caller& caller, const QByteArray& line, const QString& body = {})
+{
+    const Caller::Reply reply = caller.send({line, body.toUtf8()});
+    journey::require(reply.status == 200, line + " was refused: " + reply.body);
+    return reply.body;
+}
+
+/// Of the first row of one of the caller's lists.
+QString firstId(Caller& caller, const QByteArray& script)
+{
+    const auto list = JsonValue::parse(insist(caller, "GET " + script + "?current_user_id=" + caller.id()));
+    return list->elements().at(0).member("ID")->dump();
+}
+
+Caller newAccount(const journey::World& world, const QString& name)
+{
+    Caller caller(world.serverOptions());
+    const QString login = QString(R"({"username":"%1","password":"%1","anonymous":false})").arg(name);
+    insist(caller, "POST users.php", login);
+    insist(caller, "POST login-datacode.php", login);
+    insist(caller, "PUT user-update.php", R"({"ID":"","Level":"40","Gems":"0"})");
+    insist(caller, "POST event_logs.php",
+           QString(R"({"event_id":%1,"current_user_id":%2,"rating":900,"kills":2})")
+               .arg(firstId(caller, "event.php"), caller.id()));
+    return caller;
+}
+
+void askFriendship(Caller& from, const Caller& to)
+{
+    insist(from, "POST friendreqs.php",
+           QString(R"({"current_user_id":%1,"requested_user_id":%2})").arg(from.id(), to.id()));
+}
+
+void challenge(Caller& from, const Caller& to, int minutes)
+{
+    insist(from, "POST challengereqs.php",
+           QString(R"({"current_user_id":%1,"requested_user_id":%2,"amount":100,"type_id":2,"duration":%3})")
+               .arg(from.id(), to.id(), QString::number(minutes)));
+}
+
+void startRace(Caller& from, Caller& leader, int minutes)
+{
+    challenge(from, leader, minutes);
+    const QString race = firstId(leader, "challengereqs.php");
+    insist(leader, "PATCH challengereqs.php",
+           QString(R"({"challenge_id":%1,"status":"Accepted"})").arg(race));
+    insist(leader, "PATCH challenge_update.php",
+           QString(R"({"challenge_id":%1,"addressee_count":5,"requester_count":""})").arg(race));
+}
+
+} // namespace
+
+void settleInCompany(journey::World& world, const QString& name)
+{
+    world.switchPlayer(name);
+    world.startServer();
+    Caller player = newAccount(world, name);
+    Caller companion = newAccount(world, name + "'s friend");
+    Caller stranger = newAccount(world, name + "'s fan");
+
+    askFriendship(companion, player);
+    insist(player, "PATCH friendreqs.php",
+           QString(R"({"req_id":%1,"status":"Accepted"})").arg(firstId(player, "friendreqs.php")));
+    askFriendship(stranger, player);
+    startRace(companion, player, 1);
+    world.pass(2min);
+    startRace(companion, player, 30);
+    challenge(companion, player, 5);
+    challenge(companion, player, 60);
+    challenge(player, companion, 15);
+
+    for (const QString& step :
+         QStringList{"include " KINETRA_STEPS_DIR "/rich-hero.steps", "start", "tap OpenLogin",
+                     "type UsernameLogin " + name, "type PasswordLogin " + name, "tap LoginButtonPressed",
+                     "tap LoadData", "scene 7", "quit"})
+        journey::playStep(world, step);
+}
+
+} // namespace kinetra::soak
