@@ -1,5 +1,6 @@
 #include "server/api/Boards.h"
 
+#include "server/api/Friends.h"
 #include "server/api/Logins.h"
 #include "server/api/Standings.h"
 
@@ -82,8 +83,8 @@ Reply showFriendsBoard(const Call& call)
 {
     const int account = listOwner(call);
     return jsonReply(call.database->rows<Player>("SELECT id, name, level FROM accounts WHERE id IN (" +
-                                                     circle + ") ORDER BY level DESC, id",
-                                                 {account, account, account}));
+                                                     circle + ") ORDER BY level DESC, id LIMIT ?",
+                                                 {account, account, account, mostFriends + 1}));
 }
 
 Reply showEventBoard(const Call& call)

@@ -8,11 +8,10 @@ namespace kinetra::server {
 
 namespace {
 
-constexpr int challengesListed = 100;
-
-/// The game uploads its count when the minutes that it was told have passed. Telling it a few seconds less
-/// leaves that upload time to arrive, even when the time left is a whole number of minutes.
-constexpr qint64 uploadMargin = 5;
+/// The game uploads its count when the minutes that it was told have passed. Telling it a little less leaves
+/// that upload time to arrive, or to time out and be sent again, even when the time left is a whole number of
+/// minutes.
+constexpr qint64 uploadMargin = 20;
 
 // The four records hold much the same, but the game expects a text in one where it expects a number in
 // another.
@@ -54,7 +53,7 @@ const QString terms = "c.id, c.coins, c.exercise, c.minutes, c.requested_at, c.a
 const QString requester = "COALESCE(r.id, 0), COALESCE(r.name, 'Deleted player'), c.requester_count";
 const QString addressee = "COALESCE(a.id, 0), COALESCE(a.name, 'Deleted player'), c.addressee_count";
 
-QString select(const QStringList& columns, const char* conditions)
+QString select(const QStringList& columns, const QString& conditions)
 {
     return "SELECT " + columns.join(", ") +
            " FROM challenges c LEFT JOIN accounts r ON r.id = c.requester"
@@ -73,12 +72,14 @@ Reply showOneChallenge(const Call& call)
 
 Reply listLiveChallenges(const Call& call)
 {
+    // A sender who never got a reply learns from this list whether the challenge arrived.
     const int account = listOwner(call);
     return jsonReply(call.database->rows<LiveChallenge>(
-        select({terms, requester, addressee, "c.ends_at - ?"},
-               "(c.requester = ? OR c.addressee = ?) AND c.ends_at > ? AND c.declined = 0"
-               " ORDER BY c.ends_at, c.id"),
-        {call.now + uploadMargin, account, account, call.now}));
+        select({terms, requester, addressee, "COALESCE(c.ends_at - ?, c.minutes * 60)"},
+               "c.declined = 0 AND ((c.requester = ? AND c.ends_at IS NULL)"
+               " OR (c.requester = ? AND c.ends_at > ?) OR (c.addressee = ? AND c.ends_at > ?))"
+               " ORDER BY c.ends_at IS NULL, c.ends_at, c.id LIMIT ?"),
+        {call.now + uploadMargin, account, account, call.now, account, call.now, challengesListed}));
 }
 
 } // namespace
@@ -98,18 +99,19 @@ Reply showChallenges(const Call& call)
 
 Reply listEndedChallenges(const Call& call)
 {
-    // The list is cut short, but coins that wait to be claimed are the last to drop off it.
+    // The list is cut short, but never by coins that wait to be claimed.
     const int account = listOwner(call);
     return jsonReply(call.database->rows<EndedChallenge>(
         select({terms, requester, "c.requester_seen", addressee, "c.addressee_seen"},
                "c.id IN (SELECT id FROM challenges"
-               "  WHERE (requester = ? OR (addressee = ? AND declined = 0)) AND ends_at <= ?"
-               "  ORDER BY CASE WHEN requester = ?"
-               "   THEN requester_seen = 0 AND requester_count >= addressee_count"
-               "   ELSE addressee_seen = 0 AND addressee_count >= requester_count END DESC,"
-               "  ends_at DESC, id DESC LIMIT ?)"
-               " ORDER BY c.ends_at DESC, c.id DESC"),
-        {account, account, call.now, account, challengesListed}));
+               "  WHERE (requester = ? AND (ends_at <= ? OR declined = 1))"
+               "  OR (addressee = ? AND ends_at <= ? AND declined = 0)"
+               "  ORDER BY CASE WHEN requester = ? THEN " +
+                   requesterIsOwed + " ELSE " + addresseeIsOwed +
+                   " END DESC,"
+                   "  ends_at DESC, id DESC LIMIT ?)"
+                   " ORDER BY c.ends_at DESC, c.id DESC"),
+        {account, call.now, account, call.now, account, challengesListed}));
 }
 
 } // namespace kinetra::server

@@ -6,7 +6,8 @@
 namespace kinetra::server {
 
 Reply listReceivedChallenges(const Call& call);
-/// One challenge if the query names one, or else the player's running races.
+/// One challenge if the query names one, or else the player's running races and unanswered challenges to
+/// others.
 Reply showChallenges(const Call& call);
 Reply listEndedChallenges(const Call& call);
 

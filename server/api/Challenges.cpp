@@ -13,6 +13,11 @@ constexpr int highestWager = 1'000'000'000;
 constexpr int longestMinutes = 30 * day / minute;
 constexpr int highestCount = 1'000'000;
 
+/// These may all end while the player is away, and the ended list must still hold every one.
+constexpr int mostStakes = challengesListed / 2;
+/// One friend alone cannot fill a player's list of received challenges.
+constexpr int mostUnansweredFromOne = 10;
+
 /// One side's share of a challenge.
 struct Side {
     bool isRequester = false;
@@ -62,6 +67,30 @@ void decline(const Call& call, const char* condition, const QVariantList& values
                        QVariantList{call.now, call.now} + values);
 }
 
+/// A stake is open while its challenge is unanswered or running, and then until its coins are claimed.
+void requireRoomForStake(const Call& call, int account)
+{
+    const int stakes =
+        *call.database->row<int>("SELECT COUNT(*) FROM challenges"
+                                 " WHERE (requester = ? AND (ends_at IS NULL OR ends_at > ? OR (" +
+                                     requesterIsOwed +
+                                     ")))"
+                                     " OR (addressee = ? AND (ends_at > ? OR (ends_at IS NOT NULL AND " +
+                                     addresseeIsOwed + ")))",
+                                 {account, call.now, account, call.now});
+    if (stakes >= mostStakes)
+        throw Refusal{Status::TooManyRequests, "You have too many races open."};
+}
+
+void requireRoomInInbox(Database& database, int requester, int addressee)
+{
+    const auto senders =
+        database.rows<int>("SELECT requester FROM challenges WHERE addressee = ? AND ends_at IS NULL LIMIT ?",
+                           {addressee, challengesListed});
+    if (senders.size() >= challengesListed || senders.count(requester) >= mostUnansweredFromOne)
+        throw Refusal{Status::TooManyRequests, "That player has too many challenges to answer."};
+}
+
 } // namespace
 
 Reply sendChallenge(const Call& call)
@@ -76,6 +105,8 @@ Reply sendChallenge(const Call& call)
                                  " WHERE accepted = 1 AND requester IN (?, ?) AND addressee IN (?, ?)",
                                  {requester, addressee, requester, addressee}))
         throw Refusal{Status::Forbidden, "Only a friend can be challenged."};
+    requireRoomForStake(call, requester);
+    requireRoomInInbox(*call.database, requester, addressee);
     call.database->run("INSERT INTO challenges (requester, addressee, coins, exercise, minutes, requested_at)"
                        " VALUES (?, ?, ?, ?, ?, ?)",
                        {requester, addressee, coins, exercise, minutes, call.now});
@@ -94,11 +125,13 @@ Reply answerChallenge(const Call& call)
     if (side.isAnswered())
         throw Refusal{Status::Conflict, "That challenge is answered already."};
 
-    if (accepts)
+    if (accepts) {
+        requireRoomForStake(call, account);
         call.database->run("UPDATE challenges SET answered_at = ?, ends_at = ? WHERE id = ?",
                            {call.now, call.now + side.minutes * minute, id});
-    else
+    } else {
         decline(call, "id = ?", {id});
+    }
     return {};
 }
 

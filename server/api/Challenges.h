@@ -6,6 +6,14 @@
 /// that somebody can claim, and claim only once.
 namespace kinetra::server {
 
+/// No list of challenges is longer. The game settles its coins by these lists, so what one player may have
+/// open is kept well below this.
+inline constexpr int challengesListed = 100;
+
+/// What holds of a challenge while that side can still claim coins for it, once it has ended.
+inline const QString requesterIsOwed = "requester_seen = 0 AND requester_count >= addressee_count";
+inline const QString addresseeIsOwed = "addressee_seen = 0 AND addressee_count >= requester_count";
+
 Reply sendChallenge(const Call& call);
 Reply answerChallenge(const Call& call);
 Reply uploadCount(const Call& call);

@@ -10,6 +10,7 @@ namespace {
 
 /// The rest are listed as these are answered.
 constexpr int requestsListed = 200;
+constexpr int mostRequestsSent = 200;
 
 struct Friend {
     int ID = 0;
@@ -32,6 +33,14 @@ struct Friendship {
     KINETRA_FIELDS(requester, addressee, accepted)
 };
 
+void requireRoomForFriend(Database& database, int account)
+{
+    if (*database.row<int>(
+            "SELECT COUNT(*) FROM friendships WHERE accepted = 1 AND (requester = ? OR addressee = ?)",
+            {account, account}) >= mostFriends)
+        throw Refusal{Status::TooManyRequests, "One of you has too many friends."};
+}
+
 } // namespace
 
 Reply listFriends(const Call& call)
@@ -41,8 +50,8 @@ Reply listFriends(const Call& call)
         "SELECT f.id, a.id, a.name, a.level, r.id, r.name, r.level FROM friendships f"
         " JOIN accounts a ON a.id = f.addressee JOIN accounts r ON r.id = f.requester"
         " WHERE f.accepted = 1 AND (f.requester = ? OR f.addressee = ?)"
-        " ORDER BY CASE WHEN f.requester = ? THEN a.level ELSE r.level END DESC, f.id",
-        {account, account, account}));
+        " ORDER BY CASE WHEN f.requester = ? THEN a.level ELSE r.level END DESC, f.id LIMIT ?",
+        {account, account, account, mostFriends}));
 }
 
 Reply listFriendRequests(const Call& call)
@@ -66,6 +75,10 @@ Reply sendFriendRequest(const Call& call)
     if (database.row<int>("SELECT id FROM friendships WHERE requester IN (?, ?) AND addressee IN (?, ?)",
                           {requester, addressee, requester, addressee}))
         throw Refusal{Status::Conflict, "You are friends already, or one of you has asked."};
+    requireRoomForFriend(database, requester);
+    if (*database.row<int>("SELECT COUNT(*) FROM friendships WHERE requester = ? AND accepted = 0",
+                           {requester}) >= mostRequestsSent)
+        throw Refusal{Status::TooManyRequests, "Too many of your requests are unanswered."};
 
     database.run("INSERT INTO friendships (requester, addressee, requested_at) VALUES (?, ?, ?)",
                  {requester, addressee, call.now});
@@ -89,6 +102,8 @@ Reply answerFriendRequest(const Call& call)
         throw Refusal{Status::Conflict, "You are friends already."};
 
     if (accepts) {
+        requireRoomForFriend(database, friendship->requester);
+        requireRoomForFriend(database, friendship->addressee);
         database.run("UPDATE friendships SET accepted = 1 WHERE id = ?", {id});
     } else {
         database.run("DELETE FROM friendships WHERE id = ?", {id});

@@ -4,6 +4,8 @@
 
 namespace kinetra::server {
 
+inline constexpr int mostFriends = 200;
+
 Reply listFriends(const Call& call);
 Reply listFriendRequests(const Call& call);
 Reply sendFriendRequest(const Call& call);

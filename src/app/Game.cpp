@@ -10,14 +10,16 @@
 namespace kinetra {
 
 Game::Game(const Platform& platform, HouseAdverts& adverts, int firstScene)
-    : m_advert(adverts), m_director(std::make_unique<Director>(platform, sceneTable(), m_engine))
+    : m_advert(adverts), m_login(platform),
+      m_director(std::make_unique<Director>(m_login.platform(), sceneTable(), m_engine))
 {
     m_engine.addImportPath("qrc:/qml");
     addPictureProviders(m_engine);
 
     QQmlComponent file(&m_engine, QUrl("qrc:/qml/Kinetra/App/GameWindow.qml"));
     auto root = createFromQml(file, {{"director", QVariant::fromValue(m_director.get())},
-                                     {"advert", QVariant::fromValue(&m_advert)}});
+                                     {"advert", QVariant::fromValue(&m_advert)},
+                                     {"login", QVariant::fromValue(&m_login)}});
     m_window.reset(qobject_cast<QQuickWindow*>(root.release()));
     if (!m_window)
         qFatal("The window could not be made");

@@ -2,6 +2,7 @@
 
 #include "app/AdvertScreen.h"
 #include "engine/Director.h"
+#include "save/LoginKeeper.h"
 
 #include <QQmlEngine>
 
@@ -25,6 +26,7 @@ public:
 private:
     QQmlEngine m_engine;
     AdvertScreen m_advert;
+    LoginKeeper m_login;
     std::unique_ptr<Director> m_director;
     std::unique_ptr<QQuickWindow> m_window;
 };

@@ -2,6 +2,8 @@
 
 #include "save/NotificationController.h"
 #include "save/Wallet.h"
+#include "social/UnsentReps.h"
+#include "social/WagerBook.h"
 
 #include <QMetaEnum>
 
@@ -22,6 +24,8 @@ Wiring::Wiring(Scene& scene) : m_scene(scene), m_shell(addShell(scene))
     scene.expose("sceneLoader", m_shell.sceneLoader);
     add<Wallet>("wallet");
     addUnseen<NotificationController>();
+    addUnseen<WagerBook>();
+    addUnseen<UnsentReps>();
 }
 
 SceneEntry sceneEntry(SceneId::Number number, const char* module, void (*wire)(Wiring&))

@@ -27,6 +27,13 @@ public:
         return m_scene.add<Type>(m_shell, std::forward<Arguments>(arguments)...);
     }
 
+    /// One of the components that every scene holds.
+    template <class Type>
+    Type& held() const
+    {
+        return *m_scene.find<Type>();
+    }
+
     SaveData& gameData() const { return m_shell.gameData; }
     SceneLoader& sceneLoader() const { return m_shell.sceneLoader; }
 

@@ -74,6 +74,10 @@ Result<Settings, QString> makeSettings(const SettingValues& values)
     if (!std::ranges::all_of(settings.apiToken, [](QChar letter) { return letter > u' ' && letter <= u'~'; }))
         return QString("KINETRA_API_TOKEN must be printable ASCII without blanks");
 
+    // The address tells whose cookie and whose wagers the game keeps, so it has one spelling.
+    while (settings.server.path(QUrl::FullyEncoded).endsWith('/'))
+        settings.server.setPath(settings.server.path(QUrl::FullyEncoded).chopped(1), QUrl::StrictMode);
+
     if (settings.dataDir.isEmpty())
         settings.dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/kinetra";
     settings.dataDir = QDir(settings.dataDir).absolutePath();

@@ -20,7 +20,7 @@ struct WebRequest {
 struct WebReply {
     enum class Outcome {
         Succeeded,
-        /// The server answered with an error status.
+        /// The server answered with an error status, or with a redirect.
         Refused,
         /// The request never got to the server.
         NotReached,
@@ -37,6 +37,13 @@ struct WebReply {
     QString error;
 
     bool ok() const { return outcome == Outcome::Succeeded; }
+    bool wantsLogin() const { return status == 401; }
+
+    /// The server has given no verdict: it is down or busy, or only a proxy has answered.
+    bool isUnanswered() const { return outcome == Outcome::Refused ? status > 500 : !ok(); }
+
+    /// Whether the server may have acted on a request that failed, or may yet. Its own 503 changes nothing.
+    bool isInDoubt() const { return isUnanswered() && outcome != Outcome::NotReached && status != 503; }
 };
 
 /// Talks to the game's one server. It keeps the cookie that a login earns and returns it by itself.
@@ -46,10 +53,13 @@ public:
 
     virtual ~WebClient() = default;
 
-    /// The callback runs once, later, on the calling thread.
+    /// The callback runs once, later, on the calling thread. Nothing but a GET is ever sent twice.
     virtual void send(const WebRequest& request, Callback onReply) = 0;
 
     virtual void forgetLogin() = 0;
+
+    /// Tells this server from others, in this run of the game and in later ones.
+    virtual QString serverIdentity() const = 0;
 };
 
 } // namespace kinetra

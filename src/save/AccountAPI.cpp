@@ -12,6 +12,8 @@ namespace {
 constexpr std::array wrongLoginStatuses{401, 406, 500};
 constexpr int nameTakenStatus = 500;
 constexpr int slowDownStatus = 429;
+/// As for the empty login of a device that has none saved.
+constexpr int unusableStatus = 400;
 
 } // namespace
 
@@ -32,11 +34,8 @@ Routine AccountAPI::StartProcesses()
     const SavedLogin saved(platform());
     const LoginInfo attempt{saved.username(), saved.password()};
     co_await Login(attempt);
-    if (record().LoggedIn)
-        co_return;
-    LoginButton = !Offline;
-    SignUpButton = !Offline;
-    GuestButton = Offline;
+    if (!record().LoggedIn)
+        showButtons();
 }
 
 void AccountAPI::LoginButtonPressed(const QString& username, const QString& password)
@@ -47,19 +46,21 @@ void AccountAPI::LoginButtonPressed(const QString& username, const QString& pass
 Routine AccountAPI::Login(LoginInfo attempt)
 {
     LoggingInPopUp = true;
-    const WebReply reply = co_await api().JsonPost("login-datacode.php", attempt);
+    const WebReply reply = co_await api().JsonPost(loginScript, attempt);
     LoggingInPopUp = false;
+    Offline = false;
 
-    if (!reply.ok()) {
-        log::debug(reply.error);
-        if (std::ranges::count(wrongLoginStatuses, reply.status) > 0)
-            DontMatch.fire();
-        else if (reply.status == slowDownStatus)
-            tooManyAttempts.fire();
-        noteIfUnreachable(reply);
-    } else if (const auto account = readRecord<PlayersID>(reply.body)) {
+    if (const auto account = reply.ok() ? readRecord<PlayersID>(reply.body) : std::nullopt) {
         co_await GetUser(account->ID, attempt.password);
+        co_return;
     }
+    log::debug(reply.error);
+    if (std::ranges::count(wrongLoginStatuses, reply.status) > 0)
+        DontMatch.fire();
+    else if (reply.status == slowDownStatus)
+        tooManyAttempts.fire();
+    else if (reply.status != unusableStatus)
+        goOffline();
 }
 
 Routine AccountAPI::GetUser(int ID, QString password)
@@ -68,6 +69,7 @@ Routine AccountAPI::GetUser(int ID, QString password)
     const auto player = reply.ok() ? readRecord<User>(reply.body) : std::nullopt;
     if (!player || player->Username.isEmpty()) {
         log::warning("Failed To Get User");
+        goOffline();
         co_return;
     }
 
@@ -94,7 +96,12 @@ Routine AccountAPI::SignUp(AccountCreation account)
     if (!reply.ok()) {
         if (reply.status == nameTakenStatus)
             UsernameAlreadyTaken.fire();
-        noteIfUnreachable(reply);
+        else if (reply.status == unusableStatus)
+            nameRefused.fire();
+        else if (reply.status == slowDownStatus)
+            tooManyAttempts.fire();
+        else
+            goOffline();
         co_return;
     }
 
@@ -113,10 +120,23 @@ void AccountAPI::fillLoginFields()
     }
 }
 
-// A server that is down must not lock the player out of their own save.
-void AccountAPI::noteIfUnreachable(const WebReply& reply)
+void AccountAPI::showButtons()
 {
-    Offline |= reply.outcome == WebReply::Outcome::NotReached || reply.outcome == WebReply::Outcome::TimedOut;
+    LoginButton = !Offline;
+    SignUpButton = !Offline;
+    GuestButton = Offline;
+}
+
+// Whatever keeps the server from giving its verdict must not lock the player out of their own save.
+void AccountAPI::goOffline()
+{
+    // At the launch the page says so by itself.
+    if (LoginButton || GuestButton)
+        unreachable.fire();
+    Offline = true;
+    CloseLogin();
+    CloseCreateAccount();
+    showButtons();
 }
 
 } // namespace kinetra

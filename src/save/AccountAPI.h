@@ -20,9 +20,13 @@ class AccountAPI : public Controller {
     KINETRA_CUE(UsernameAlreadyTaken)
     KINETRA_CUE(DontMatch)
     KINETRA_CUE(tooManyAttempts)
+    KINETRA_CUE(nameRefused)
+    KINETRA_CUE(unreachable)
     KINETRA_CUE(accountCreated)
 
 public:
+    static constexpr const char* loginScript = "login-datacode.php";
+
     struct LoginInfo {
         QString username;
         QString password;
@@ -71,7 +75,8 @@ private:
     Routine GetUser(int ID, QString password);
     Routine SignUp(AccountCreation account);
     void fillLoginFields();
-    void noteIfUnreachable(const WebReply& reply);
+    void showButtons();
+    void goOffline();
 
     bool Offline = false;
     Routine m_signUp;

@@ -52,12 +52,10 @@ std::optional<Record> readRecord(const QByteArray& body)
     return reply::parse<Record>(body, Qt::CaseInsensitive);
 }
 
-/// A reply that is a bare array. An empty body is a list of no rows. None unless all of it reads.
+/// A reply that is a bare array. None unless all of it reads, which an empty body does not.
 template <class Element>
 std::optional<QList<Element>> readList(const QByteArray& body)
 {
-    if (body.trimmed().isEmpty())
-        return QList<Element>();
     return reply::parse<QList<Element>>(body, Qt::CaseSensitive);
 }
 

@@ -39,6 +39,8 @@ public:
     /// Leaves `Data` as it is if the file is missing, does not read, or is behind after a failed save.
     void LoadFromJson();
     void SaveToJson();
+    /// Whether this scene has saved `Data` as it is now.
+    bool isSaved() const { return m_saved == Data; }
 
     /// A new record. Neither reset saves.
     void ResetEverything();

@@ -16,6 +16,9 @@ public:
     /// Empty for a guest.
     QString id() const;
 
+    /// False if the login was made on another server than the game now talks to.
+    bool isForThisServer() const;
+
     void storeCredentials(const QString& username, const QString& password) const;
     void storeId(const QString& id) const;
 
@@ -25,5 +28,9 @@ public:
 private:
     const Platform& m_platform;
 };
+
+/// Names an account for what the device keeps on its behalf. Another server gives the same id to somebody
+/// else.
+QString accountOnServer(const QString& id, const Platform& platform);
 
 } // namespace kinetra

@@ -29,7 +29,7 @@ public:
     template <JsonRecord Record>
     Pending<WebReply> JsonPost(const char* script, const Record& record) const
     {
-        return post(script, toJson(record));
+        return send(postRequest(script, toJson(record)));
     }
     template <JsonRecord Record>
     void JsonPost(const char*, const Record&&) const = delete;
@@ -43,14 +43,16 @@ public:
     template <JsonRecord Record>
     void BearerJsonWrite(const char*, const Record&&, const char* = nullptr) const = delete;
 
+    /// What `JsonPost` sends.
+    static WebRequest postRequest(const char* script, const QByteArray& body);
+
 private:
     static QByteArray encoded(const QString& value) { return value.toUtf8().toPercentEncoding(); }
     static QByteArray encoded(int value) { return QByteArray::number(value); }
 
     Pending<WebReply> get(const char* script, const QByteArrayList& query) const;
-    Pending<WebReply> post(const char* script, const QByteArray& body) const;
     Pending<WebReply> write(const char* script, const QByteArray& body, const char* method) const;
-    Pending<WebReply> send(WebRequest request) const;
+    Pending<WebReply> send(const WebRequest& request) const;
 
     const Platform& m_platform;
 };

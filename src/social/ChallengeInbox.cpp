@@ -25,47 +25,49 @@ Routine ChallengeInbox::ViewChallengeRequests()
 {
     return fetchList<RecievedChallenge>("challengereqs.php", [this](QList<RecievedChallenge> received) {
         received.removeIf([](const RecievedChallenge& row) { return !row.Accepted_at.isEmpty(); });
-        m_wagers.clear();
+        m_stakes.clear();
         for (const RecievedChallenge& challenge : received)
-            m_wagers[challenge.ID] = challenge.Coins;
+            m_stakes[challenge.ID] = challenge.Coins;
         ChallengeNotification = !received.isEmpty();
         RequestContent.show(received, rowOf);
     });
 }
 
-void ChallengeInbox::AcceptChallengeButton(int challenge)
+void ChallengeInbox::dropAccepted(const QList<Race>& live)
 {
-    if (busy || !m_wagers.contains(challenge) || m_staked.contains(challenge))
-        return;
-    if (record().Money < m_wagers[challenge])
-        NotEnoughMoneyAccept.fire();
-    else
-        AcceptChallenges(challenge, m_wagers[challenge]);
+    if (std::ranges::any_of(live, [this](const Race& race) { return m_stakes.contains(race.ID); }))
+        ViewChallengeRequests();
 }
 
-Routine ChallengeInbox::AcceptChallenges(int challenge, int wager)
+void ChallengeInbox::AcceptChallengeButton(int challenge)
 {
+    if (busy || !m_stakes.contains(challenge))
+        return;
+    const WagerNote note{WagerNote::Accept, challenge, m_stakes[challenge]};
+    if (m_wagers.canAfford(note))
+        AcceptChallenges(note);
+    else
+        NotEnoughMoneyAccept.fire();
+}
+
+Routine ChallengeInbox::AcceptChallenges(WagerNote note)
+{
+    const std::function request = [&] { return answer(note.challenge, "Accepted"); };
+    Wagers::Outcome outcome{};
     busy = true;
-    const WebReply reply = co_await answer(challenge, "Accepted");
-    bool started = uploaded(reply);
-    if (isInDoubt(reply)) {
-        // The live list tells whether the race began although the reply was lost.
-        const Routine check = fetchList<Race>("challenge_reqs.php", [&](const QList<Race>& races) {
-            started = std::ranges::any_of(
-                races, [&](const Race& race) { return race.ID == challenge && race.isAccepted(); });
-        });
-        co_await check;
-    }
+    co_await m_wagers.place(note, request, outcome);
     busy = false;
 
-    if (!started) {
+    if (outcome == Wagers::Outcome::Done) {
+        accepted.fire();
+        Q_EMIT changed();
+    } else if (outcome == Wagers::Outcome::TooManyOpen) {
+        tooManyOpen.fire();
+    } else if (outcome == Wagers::Outcome::InDoubt) {
+        acceptInDoubt.fire();
+    } else {
         Q_EMIT failed();
-        co_return;
     }
-    m_staked << challenge;
-    addCoins(-wager);
-    accepted.fire();
-    Q_EMIT changed();
 }
 
 Routine ChallengeInbox::DeclineChallengeButton(int challenge)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "social/FriendsPanel.h"
-
-#include <QSet>
+#include "social/Wagers.h"
 
 namespace kinetra {
 
@@ -13,23 +11,26 @@ class ChallengeInbox : public FriendsPanel {
     KINETRA_SHOWN(bool, ChallengeNotification)
     KINETRA_CUE(NotEnoughMoneyAccept)
     KINETRA_CUE(accepted)
+    KINETRA_CUE(tooManyOpen)
+    KINETRA_CUE(acceptInDoubt)
 
 public:
-    using FriendsPanel::FriendsPanel;
+    ChallengeInbox(const Shell& shell, Wagers& wagers) : FriendsPanel(shell), m_wagers(wagers) {}
 
     Routine ViewChallengeRequests();
+    /// An acceptance that was in doubt may turn out to have arrived.
+    void dropAccepted(const QList<Race>& live);
 
     Q_INVOKABLE void AcceptChallengeButton(int challenge);
     Q_INVOKABLE kinetra::Routine DeclineChallengeButton(int challenge);
 
 private:
-    Routine AcceptChallenges(int challenge, int wager);
+    Routine AcceptChallenges(WagerNote note);
     Pending<WebReply> answer(int challenge, const QString& status) const;
 
+    Wagers& m_wagers;
     /// By challenge.
-    QHash<int, int> m_wagers;
-    /// A list that comes late may still hold these.
-    QSet<int> m_staked;
+    QHash<int, int> m_stakes;
 };
 
 } // namespace kinetra

@@ -71,23 +71,26 @@ Routine ChallengeSetUp::SendingRequest(int wager)
 {
     const Challenge challenge{player(), QString::number(m_addressee), QString::number(wager),
                               QString::number(*ExerciseSelection), QString::number(*LengthOfChallenge)};
-    addCoins(-wager);
+    const WagerNote note{.kind = WagerNote::Send,
+                         .coins = wager,
+                         .exercise = ExerciseSelection,
+                         .addressee = challenge.requested_user_id};
+    const std::function request = [&] { return api().JsonPost("challengereqs.php", challenge); };
+    Wagers::Outcome outcome{};
     busy = true;
-    const WebReply reply = co_await api().JsonPost("challengereqs.php", challenge);
+    co_await m_wagers.place(note, request, outcome);
     busy = false;
 
-    if (succeeded(reply)) {
+    if (outcome == Wagers::Outcome::Done) {
         closeSendChallenge();
         co_await wait(300ms);
         ChallengeSent.fire();
         co_return;
     }
 
-    // A challenge that may exist keeps its wager, or the race would pay out coins that nobody staked.
-    refunded = !isInDoubt(reply);
-    if (refunded)
-        addCoins(wager);
-    Q_EMIT failed();
+    failure = static_cast<int>(outcome);
+    if (outcome == Wagers::Outcome::Failed)
+        Q_EMIT failed();
     ErrorPopUp.fire();
 }
 

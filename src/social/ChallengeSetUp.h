@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/FriendsPanel.h"
+#include "social/Wagers.h"
 
 namespace kinetra {
 
@@ -19,11 +19,11 @@ class ChallengeSetUp : public FriendsPanel {
     KINETRA_CUE(ChallengeType)
     KINETRA_CUE(ChallengeSent)
     KINETRA_CUE(ErrorPopUp)
-    /// Whether the last send that failed gave its wager back.
-    KINETRA_SHOWN(bool, refunded)
+    /// The `Wagers::Outcome` of the last send that failed.
+    KINETRA_SHOWN(int, failure)
 
 public:
-    using FriendsPanel::FriendsPanel;
+    ChallengeSetUp(const Shell& shell, Wagers& wagers) : FriendsPanel(shell), m_wagers(wagers) {}
 
     void openFor(int account);
     Q_INVOKABLE void closeSendChallenge() { challengePopUp = false; }
@@ -41,6 +41,7 @@ protected:
 private:
     Routine SendingRequest(int wager);
 
+    Wagers& m_wagers;
     int m_addressee = 0;
 };
 

@@ -35,23 +35,17 @@ Row rowOf(const Race& race, const QString& player)
 
 } // namespace
 
-Routine EndedRaces::ViewEndedChallenges()
+void EndedRaces::ViewEndedChallenges(QList<Race> races)
 {
-    return fetchList<Race>("challenge_ended.php", [this](QList<Race> races) {
-        races.removeIf([](const Race& race) { return !race.isAccepted(); });
-        for (const Race& race : races) {
-            if (race.sideOf(player()).seen)
-                settle(race.ID);
-        }
-        anyClaimable =
-            std::ranges::any_of(races, [this](const Race& race) { return isClaimable(race, player()); });
-        EndedContent.show(races, [player = player()](const Race& race) { return rowOf(race, player); });
-    });
+    races.removeIf([](const Race& race) { return !race.isAccepted(); });
+    anyClaimable =
+        std::ranges::any_of(races, [this](const Race& race) { return isClaimable(race, player()); });
+    EndedContent.show(races, [player = player()](const Race& race) { return rowOf(race, player); });
 }
 
 Routine EndedRaces::ClaimButton(int ID)
 {
-    if (busy || m_paid.contains(ID))
+    if (busy)
         co_return;
     busy = true;
     co_await ClaimChallengeReward(ID);
@@ -64,35 +58,20 @@ Routine EndedRaces::ClaimChallengeReward(int ID)
     const auto race = succeeded(fetched) ? readRecord<Race>(fetched.body) : std::nullopt;
     const auto coins = race && race->isSound() && race->ID == ID ? payout(*race, player()) : std::nullopt;
     if (!coins) {
-        Q_EMIT failed();
+        fail(fetched);
         co_return;
     }
 
     ChallengeSeen seen{.challenge_id = QString::number(ID)};
     (race->wasSentBy(player()) ? seen.requester_seen : seen.addressee_seen) = "1";
-    const WebReply reply = co_await api().BearerJsonWrite("challenge_reqs.php", seen);
-    if (reply.ok() || isInDoubt(reply))
-        m_unconfirmed[ID] = *coins;
-
-    if (uploaded(reply)) {
-        settle(ID);
+    const WagerNote note{WagerNote::Claim, ID, *coins};
+    const std::function request = [&] { return api().BearerJsonWrite("challenge_reqs.php", seen); };
+    Wagers::Outcome outcome{};
+    co_await m_wagers.place(note, request, outcome);
+    if (outcome == Wagers::Outcome::Done)
         Q_EMIT changed();
-        co_return;
-    }
-    // If only a reply was lost, the list shows the claim as made, and pays it.
-    co_await ViewEndedChallenges();
-    if (!m_paid.contains(ID))
+    else
         Q_EMIT failed();
-}
-
-void EndedRaces::settle(int ID)
-{
-    if (!m_unconfirmed.contains(ID))
-        return;
-    m_paid << ID;
-    claimedCoins = m_unconfirmed.take(ID);
-    addCoins(claimedCoins);
-    claimed.fire();
 }
 
 } // namespace kinetra

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "social/FriendsPanel.h"
-#include "social/rules/Challenges.h"
+#include "social/Wagers.h"
 
 namespace kinetra {
 
@@ -10,24 +9,18 @@ class EndedRaces : public FriendsPanel {
     KINETRA_COMPONENT
     KINETRA_ROWS(EndedContent)
     KINETRA_SHOWN(bool, anyClaimable)
-    KINETRA_CUE(claimed)
-    KINETRA_SHOWN(int, claimedCoins)
 
 public:
-    using FriendsPanel::FriendsPanel;
+    EndedRaces(const Shell& shell, Wagers& wagers) : FriendsPanel(shell), m_wagers(wagers) {}
 
-    Routine ViewEndedChallenges();
+    void ViewEndedChallenges(QList<Race> races);
 
     Q_INVOKABLE kinetra::Routine ClaimButton(int ID);
 
 private:
     Routine ClaimChallengeReward(int ID);
-    void settle(int ID);
 
-    /// The coins of each claim that the server has yet to confirm, by its reply or by the ended list.
-    QHash<int, int> m_unconfirmed;
-    /// A list that comes late may still offer these.
-    QSet<int> m_paid;
+    Wagers& m_wagers;
 };
 
 } // namespace kinetra

@@ -2,8 +2,9 @@
 
 namespace kinetra {
 
-FreindsManager::FreindsManager(const Shell& shell)
-    : Controller(shell), friends(shell), setUp(shell), inbox(shell), live(shell), ended(shell)
+FreindsManager::FreindsManager(const Shell& shell, WagerBook& book, UnsentReps& unsent)
+    : Controller(shell), wagers(shell, book), friends(shell), setUp(shell, wagers), inbox(shell, wagers),
+      live(shell, unsent), ended(shell, wagers), m_unsent(unsent)
 {
 }
 
@@ -11,10 +12,16 @@ void FreindsManager::start()
 {
     for (const FriendsPanel* panel : panels()) {
         connect(panel, &FriendsPanel::failed, this, &FreindsManager::ErrorMessage);
+        connect(panel, &FriendsPanel::loginWanted, this, [this] { signedOut = true; });
         connect(panel, &FriendsPanel::changed, this, &FreindsManager::Redraw);
         connect(panel, &FriendsPanel::busyChanged, this,
                 [this] { busy = std::ranges::any_of(panels(), &FriendsPanel::busyShown); });
     }
+    connect(&wagers, &Wagers::liveListed, &live, &LiveRaces::ViewLiveChallenges);
+    connect(&wagers, &Wagers::liveListed, &inbox, &ChallengeInbox::dropAccepted);
+    connect(&wagers, &Wagers::endedListed, &ended, &EndedRaces::ViewEndedChallenges);
+    connect(&m_unsent, &UnsentReps::resent, &wagers, &Wagers::refresh);
+
     ID = record().playerID;
     Redraw();
 }
@@ -31,8 +38,13 @@ void FreindsManager::Redraw()
     friends.ViewFreinds();
     friends.ViewFreindRequests();
     inbox.ViewChallengeRequests();
-    ended.ViewEndedChallenges();
-    live.ViewLiveChallenges();
+    wagers.refresh();
+}
+
+void FreindsManager::signInAgain()
+{
+    record().LoggedIn = false;
+    goTo(SceneId::LoginScene);
 }
 
 void FreindsManager::sendChallenge()

@@ -14,6 +14,7 @@ namespace kinetra {
 /// coins.
 class FreindsManager : public Controller {
     KINETRA_COMPONENT
+    KINETRA_CHILD(kinetra::Wagers, wagers)
     KINETRA_CHILD(kinetra::FriendList, friends)
     KINETRA_CHILD(kinetra::ChallengeSetUp, setUp)
     KINETRA_CHILD(kinetra::ChallengeInbox, inbox)
@@ -24,6 +25,8 @@ class FreindsManager : public Controller {
     KINETRA_SHOWN(QString, ID)
     KINETRA_SHOWN(QString, PlayerCoinsText)
     KINETRA_CUE(Error)
+    /// The server no longer takes the saved login.
+    KINETRA_SHOWN(bool, signedOut)
     /// The screen takes no input and cannot be left.
     KINETRA_SHOWN(bool, busy)
 
@@ -35,10 +38,11 @@ public:
     enum ChallengeTab { RequestsTab, LiveTab, EndedTab };
     Q_ENUM(ChallengeTab)
 
-    explicit FreindsManager(const Shell& shell);
+    FreindsManager(const Shell& shell, WagerBook& book, UnsentReps& unsent);
 
     Q_INVOKABLE void Redraw();
     Q_INVOKABLE void sendChallenge();
+    Q_INVOKABLE void signInAgain();
 
     Q_INVOKABLE void OpenChallenges();
     Q_INVOKABLE void CloseChallenges() { challengesPage = false; }
@@ -52,7 +56,9 @@ protected:
 
 private:
     void ErrorMessage() { Error.fire(); }
-    std::array<FriendsPanel*, 5> panels() { return {&friends, &setUp, &inbox, &live, &ended}; }
+    std::array<FriendsPanel*, 6> panels() { return {&wagers, &friends, &setUp, &inbox, &live, &ended}; }
+
+    UnsentReps& m_unsent;
 };
 
 } // namespace kinetra

@@ -88,8 +88,10 @@ Routine FriendList::PostRequest(int userId, int requestedId)
     if (succeeded(reply)) {
         Success.fire();
         record().friendRequestsSent += 1;
+    } else if (isOverLimit(reply)) {
+        tooManyFriends.fire();
     } else {
-        Q_EMIT failed();
+        fail(reply);
     }
 }
 
@@ -104,8 +106,12 @@ Routine FriendList::Manage(int request, QString status)
     if (busy)
         co_return;
     busy = true;
-    report(co_await answer(request, status));
+    const WebReply reply = co_await answer(request, status);
     busy = false;
+    if (isOverLimit(reply))
+        tooManyFriends.fire();
+    else
+        report(reply);
 }
 
 void FriendList::LoadViewFriend(int ID)

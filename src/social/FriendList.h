@@ -13,6 +13,7 @@ class FriendList : public FriendsPanel {
     KINETRA_SHOWN(bool, Freinds)
     KINETRA_SHOWN(bool, Notification)
     KINETRA_CUE(Success)
+    KINETRA_CUE(tooManyFriends)
 
     KINETRA_SHOWN(bool, viewFriend)
     KINETRA_SHOWN(int, OpenFriendID)

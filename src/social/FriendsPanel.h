@@ -7,17 +7,17 @@
 
 namespace kinetra {
 
-/// Whether the server may have acted on a request that failed.
-inline bool isInDoubt(const WebReply& reply)
+/// Whether the server refused because a player has too many friends, requests or races.
+inline bool isOverLimit(const WebReply& reply)
 {
-    return reply.outcome == WebReply::Outcome::TimedOut || reply.outcome == WebReply::Outcome::Broken;
+    return reply.status == 429;
 }
 
-/// The rows of a list reply. None if it is empty, or if any row is not sound.
+/// The rows of a list reply. None if any row is not sound.
 template <class Record>
 std::optional<QList<Record>> readSoundList(const QByteArray& body)
 {
-    const auto rows = body.trimmed().isEmpty() ? std::nullopt : readList<Record>(body);
+    const auto rows = readList<Record>(body);
     return rows && std::ranges::all_of(*rows, &Record::isSound) ? rows : std::nullopt;
 }
 
@@ -32,6 +32,7 @@ public:
 
 Q_SIGNALS:
     void failed();
+    void loginWanted();
     /// The server's lists are no longer what the screen shows.
     void changed();
 
@@ -44,7 +45,7 @@ protected:
     {
         const WebReply reply = co_await api().QueryGet(script, "current_user_id", player());
         if (!succeeded(reply))
-            Q_EMIT failed();
+            fail(reply);
         else if (const auto rows = readSoundList<Record>(reply.body))
             take(*rows);
     }
@@ -55,12 +56,17 @@ protected:
         if (uploaded(reply))
             Q_EMIT changed();
         else
-            Q_EMIT failed();
+            fail(reply);
         return reply.ok();
     }
 
-    /// Saves at once, since the server's side of the deal is already on its disk.
-    void addCoins(int coins);
+    void fail(const WebReply& reply)
+    {
+        if (reply.wantsLogin())
+            Q_EMIT loginWanted();
+        else
+            Q_EMIT failed();
+    }
 };
 
 } // namespace kinetra

@@ -8,22 +8,20 @@ namespace {
 constexpr int repsPerTap = 5;
 constexpr auto tick = 30s;
 
-struct RepsUpdate {
-    QString challenge_id, addressee_count, requester_count;
-    KINETRA_FIELDS(challenge_id, addressee_count, requester_count)
-};
-
 } // namespace
 
-Routine LiveRaces::ViewLiveChallenges()
+void LiveRaces::ViewLiveChallenges(QList<Race> races)
 {
-    return fetchList<Race>("challenge_reqs.php", [this](const QList<Race>& races) { list(races); });
+    anyClosing =
+        std::ranges::any_of(races, [](const Race& race) { return race.isAccepted() && !race.isLive(); });
+    races.removeIf([](const Race& race) { return !race.isLive(); });
+    m_running = races;
+    showRows();
 }
 
-void LiveRaces::list(QList<Race> races)
+void LiveRaces::showRows()
 {
-    races.removeIf([](const Race& race) { return !race.isLive(); });
-    LiveContent.show(races, [player = player()](const Race& race) {
+    LiveContent.show(m_running, [this, player = player()](const Race& race) {
         const RaceSide own = race.sideOf(player);
         const RaceSide rival = race.rivalOf(player);
         const RaceExercise exercise = raceExercise(race.Type_ID);
@@ -31,7 +29,7 @@ void LiveRaces::list(QList<Race> races)
                    {"title", QString(own.name + " VS " + rival.name)},
                    {"battle", exercise.battle},
                    {"drawing", exercise.picture},
-                   {"score", QString("%1 : %2").arg(own.count).arg(rival.count)}};
+                   {"score", QString("%1 : %2").arg(m_unsent.countIn(race)).arg(rival.count)}};
     });
 }
 
@@ -47,7 +45,7 @@ Routine LiveRaces::OpeningChallenge(int challengeID)
     // Only a fresh list will do: an older one has the wrong time, and perhaps the wrong counts.
     const Routine fetch =
         fetchList<Race>("challenge_reqs.php", [this, challengeID](const QList<Race>& races) {
-            list(races);
+            ViewLiveChallenges(races);
             const auto race = std::ranges::find(races, challengeID, &Race::ID);
             if (race != races.end() && race->isLive())
                 open(*race);
@@ -60,13 +58,11 @@ Routine LiveRaces::OpeningChallenge(int challengeID)
 
 void LiveRaces::open(const Race& race)
 {
-    // Repetitions whose upload failed are still here, and get another chance.
-    const int counted = race.ID == m_open.ID ? *CurrentReps : 0;
     m_open = race;
     const RaceExercise exercise = raceExercise(race.Type_ID);
     BattleTypeText = exercise.battle;
     picture = exercise.picture;
-    CurrentReps = std::max(race.sideOf(player()).count, counted);
+    CurrentReps = m_unsent.countIn(race);
     enemyReps = race.rivalOf(player()).count;
     enemyName = race.rivalOf(player()).name;
 
@@ -92,8 +88,10 @@ Routine LiveRaces::CheckTimeEveryThirtySeconds(std::chrono::minutes limit)
 
 void LiveRaces::AddRepsToChallenge()
 {
-    if (!busy)
-        CurrentReps = saturated(std::int64_t{*CurrentReps} + repsPerTap);
+    if (busy || !liveChallengePopUp)
+        return;
+    CurrentReps = saturated(std::int64_t{*CurrentReps} + repsPerTap);
+    m_unsent.keep(m_open, CurrentReps);
 }
 
 void LiveRaces::CloseChallengeButton()
@@ -106,28 +104,26 @@ void LiveRaces::CloseChallengeButton()
         liveChallengePopUp = false;
 }
 
-Routine LiveRaces::CloseChallenge()
+void LiveRaces::CloseChallenge()
 {
     busy = true;
-    const WebReply reply = co_await uploadReps();
-    busy = false;
-    report(reply);
-    liveChallengePopUp = false;
+    m_unsent.handIn(m_open, CurrentReps, [this](const WebReply& reply) {
+        busy = false;
+        liveChallengePopUp = false;
+        if (UnsentReps::willRetry(reply) && !reply.wantsLogin()) {
+            showRows();
+            repsKept.fire();
+        } else {
+            report(reply);
+        }
+    });
 }
 
 void LiveRaces::focusLost()
 {
-    // The window may be closing. An upload carries the whole count, so a later one does no harm.
+    // The window may be closing.
     if (liveChallengePopUp && CurrentReps > 0)
-        uploadReps();
-}
-
-Pending<WebReply> LiveRaces::uploadReps() const
-{
-    RepsUpdate update{.challenge_id = QString::number(m_open.ID)};
-    QString& ownCount = m_open.wasSentBy(player()) ? update.requester_count : update.addressee_count;
-    ownCount = QString::number(*CurrentReps);
-    return api().BearerJsonWrite("challenge_update.php", update);
+        m_unsent.handIn(m_open, CurrentReps);
 }
 
 } // namespace kinetra

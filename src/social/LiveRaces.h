@@ -1,7 +1,7 @@
 #pragma once
 
 #include "social/FriendsPanel.h"
-#include "social/rules/Challenges.h"
+#include "social/UnsentReps.h"
 
 namespace kinetra {
 
@@ -16,11 +16,14 @@ class LiveRaces : public FriendsPanel {
     KINETRA_SHOWN(int, CurrentReps)
     KINETRA_SHOWN(int, enemyReps)
     KINETRA_SHOWN(QString, enemyName)
+    /// A race is in its last minute, when it is on neither the live nor the ended list.
+    KINETRA_SHOWN(bool, anyClosing)
+    KINETRA_CUE(repsKept)
 
 public:
-    using FriendsPanel::FriendsPanel;
+    LiveRaces(const Shell& shell, UnsentReps& unsent) : FriendsPanel(shell), m_unsent(unsent) {}
 
-    Routine ViewLiveChallenges();
+    void ViewLiveChallenges(QList<Race> races);
 
     Q_INVOKABLE void OpenChallenge(int challengeID);
     Q_INVOKABLE void AddRepsToChallenge();
@@ -30,13 +33,14 @@ protected:
     void focusLost() override;
 
 private:
-    void list(QList<Race> races);
+    void showRows();
     Routine OpeningChallenge(int challengeID);
     void open(const Race& race);
     Routine CheckTimeEveryThirtySeconds(std::chrono::minutes limit);
-    Routine CloseChallenge();
-    Pending<WebReply> uploadReps() const;
+    void CloseChallenge();
 
+    UnsentReps& m_unsent;
+    QList<Race> m_running;
     Race m_open;
     Routine m_countdown;
 };

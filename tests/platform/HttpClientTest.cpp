@@ -1,5 +1,6 @@
 #include "platform/desktop/HttpClient.h"
 #include "platform/fake/Fakes.h"
+#include "relay/Relay.h"
 #include "support/Testing.h"
 
 #include <QTcpServer>
@@ -50,6 +51,9 @@ TEST_F(HttpClientTest, TellsHowARequestFailed)
     EXPECT_EQ(get().error, "HTTP/1.1 401 Unauthorized");
     EXPECT_TRUE(received.startsWith("GET /kinetra/x.php?a=b%26c HTTP/1.1"));
 
+    answer = "301 Moved\r\nLocation: https://elsewhere.invalid/";
+    EXPECT_EQ(get().outcome, Outcome::Refused);
+
     answer.clear();
     EXPECT_EQ(get("ours", 1s).outcome, Outcome::TimedOut);
 
@@ -71,6 +75,71 @@ TEST_F(HttpClientTest, ReturnsTheCookieOnlyToItsServerAndUntilSignOut)
     HttpClient({address, "ours"}, secrets).forgetLogin();
     get();
     EXPECT_FALSE(received.contains("abc"));
+}
+
+/// One client that keeps its connections, and a peer that answers 200 until a test decides otherwise.
+struct HttpWrites : testing::Test {
+    HttpWrites()
+    {
+        relay.decide = [this](const QByteArray& request) {
+            requests << request;
+            return Relay::Fate{Relay::Delivery::Never, answer, 200};
+        };
+    }
+
+    Outcome send(const char* method, const QByteArray& body = {})
+    {
+        WebReply reply;
+        client.send({method, "/x.php", {{"Content-Type", "application/json"}}, body},
+                    [&reply](WebReply result) { reply = std::move(result); });
+        client.drain(20s);
+        return reply.outcome;
+    }
+
+    Relay relay;
+    Relay::Answer answer = Relay::Answer::Status;
+    QByteArrayList requests;
+    MemoryStore secrets;
+    HttpClient client{{relay.address(), "ours"}, secrets};
+};
+
+TEST_F(HttpWrites, AreSentOnceWhenTheConnectionEndsUnanswered)
+{
+    for (const Relay::Answer ending : {Relay::Answer::Close, Relay::Answer::Reset}) {
+        for (const char* method : {"POST", "PATCH", "PUT"}) {
+            answer = Relay::Answer::Status;
+            send("GET");
+            answer = ending;
+            requests.clear();
+            EXPECT_EQ(send(method, "{}"), Outcome::Broken);
+            ASSERT_EQ(requests.size(), 1) << method;
+            EXPECT_TRUE(requests.first().endsWith("\r\n\r\n{}"));
+        }
+    }
+}
+
+TEST_F(HttpWrites, NeverGoOverAConnectionThatTheServerMayBeClosing)
+{
+    // This server closes a kept connection just as its second request comes.
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    QObject::connect(&server, &QTcpServer::newConnection, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket, used = false]() mutable {
+            const QByteArray bytes = socket->readAll();
+            if (used)
+                socket->abort();
+            else if ((used = bytes.startsWith("GET") || bytes.endsWith("{}")))
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+        });
+    });
+
+    HttpClient kept({QString("http://127.0.0.1:%1").arg(server.serverPort()), "ours"}, secrets);
+    for (const QByteArray method : {"GET", "POST", "PATCH", "GET"}) {
+        kept.send({method, "/x.php", {{"Content-Type", "application/json"}}, method == "GET" ? "" : "{}"},
+                  [&](const WebReply& reply) { EXPECT_TRUE(reply.ok()) << method.constData(); });
+        kept.drain(20s);
+    }
 }
 
 } // namespace

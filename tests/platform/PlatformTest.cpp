@@ -26,6 +26,8 @@ TEST(Settings, RefuseWhatIsUnsafeOrMalformed)
     }
     for (const char* server : {"https://example.org", "http://localhost:8080", "http://[::1]:8080", ""})
         EXPECT_TRUE(makeSettings({{"KINETRA_SERVER", server}})) << server;
+    for (const QString server : {"https://example.org", "https://example.org/game"})
+        EXPECT_EQ(makeSettings({{"KINETRA_SERVER", server + '/'}})->server.toString(), server);
 }
 
 TEST(Settings, FileNamesItsBadLine)

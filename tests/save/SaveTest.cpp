@@ -113,7 +113,7 @@ TEST(Replies, ReadLooselyTypedFieldsButNoWrongShape)
     for (const char* body : {"", "[]", "<html>", R"({"ID":"x"})", R"({"ID":1e20})", R"({"ID":1)"})
         EXPECT_FALSE(readRecord<AccountAPI::PlayersID>(body)) << body;
 
-    EXPECT_EQ(readList<int>(""), QList<int>());
+    EXPECT_FALSE(readList<int>(""));
     EXPECT_EQ(readList<int>(R"([1,"2"])"), (QList{1, 2}));
     EXPECT_FALSE(readList<int>(R"([1],"items":[2])"));
 }
@@ -147,7 +147,8 @@ TEST_F(Save, ALoginIsStoredOnlyOnceItsUserIsFetched)
     answer(R"({"ID":3})");
     answer(R"({"ID":"3","Username":"Ada","Level":"1"})");
     EXPECT_TRUE(record.LoggedIn);
-    EXPECT_EQ(preferences.values, (QHash<QString, QString>{{"Username", "Ada"}, {"ID", "3"}}));
+    EXPECT_EQ(preferences.values,
+              (QHash<QString, QString>{{"Username", "Ada"}, {"ID", "3"}, {"Server", "held"}}));
     EXPECT_EQ(secrets.get("Password"), "secret");
 }
 

@@ -62,6 +62,8 @@ TEST_F(Challenges, ARaceRunsFromAcceptanceAndIsClaimedOnce)
               json("[{'ID':'1','Username':'Ada','Coins':'100','Duration':'15',"
                    "'Requested_at':'2026-03-02 08:00:00','Accepted_at':'','Type_ID':'3'}]"));
     EXPECT_EQ(list(ada, "challengereqs.php").body, "[]");
+    EXPECT_EQ(list(ada, "challenge_reqs.php").column("Accepted_at"), "''");
+    EXPECT_EQ(list(bob, "challenge_reqs.php").body, "[]");
     EXPECT_EQ(count(ada, "5", ""), 409);
     EXPECT_EQ(see(ada, "1", ""), 409);
 
@@ -206,6 +208,38 @@ TEST_F(Challenges, UnclaimedCoinsStayListedBehindManyNewerResults)
     const QStringList listed = list(ada, "challenge_ended.php").column("ID").split(',');
     EXPECT_EQ(listed.size(), 100);
     EXPECT_EQ(listed.first() + listed.last(), "'101''1'");
+}
+
+TEST_F(Challenges, NobodyHasMoreOpenThanTheListsHold)
+{
+    for (int id = 1; id <= 10; ++id)
+        ASSERT_EQ(challenge(), 200);
+    EXPECT_EQ(challenge(), 429) << "One friend cannot fill the inbox.";
+    for (int id = 1; id <= 10; ++id)
+        answer(bob, "Accepted", id);
+    for (int id = 11; id <= 50; ++id)
+        startRace(id);
+    EXPECT_EQ(challenge(), 429);
+
+    // A draw stays open for each side until that side has claimed it.
+    pass(15min);
+    EXPECT_EQ(challenge(), 429);
+    see(ada, "1", "");
+    EXPECT_EQ(challenge(), 200);
+    EXPECT_EQ(answer(bob, "Accepted", 51), 429);
+    see(bob, "", "1");
+    EXPECT_EQ(answer(bob, "Accepted", 51), 200);
+}
+
+TEST_F(Challenges, ListsAreBoundedWhateverTheDatabaseHolds)
+{
+    join("Eve");
+    sql("INSERT INTO challenges (requester, addressee, coins, exercise, minutes, requested_at)"
+        " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+        " SELECT 3, 2, 0, 1, 5, 0 FROM n");
+    EXPECT_EQ(challenge(), 429) << "It would push another challenge off Bob's list.";
+    sql("UPDATE challenges SET answered_at = 0, ends_at = 9000000000");
+    EXPECT_EQ(list(bob, "challenge_reqs.php").column("ID").split(',').size(), 100);
 }
 
 TEST_F(Challenges, OfManyClaimsAtOnceOnTwoServersOneSucceeds)

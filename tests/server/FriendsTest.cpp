@@ -53,5 +53,23 @@ TEST_F(Friends, EitherSideEndsAFriendshipButNoStranger)
     }
 }
 
+TEST_F(Friends, NobodyHasMoreThanTheListsHold)
+{
+    askFriendship(bob, ada.id);
+    const Client eve = join("Eve");
+    sql("INSERT INTO accounts (name, name_key, password_hash, anonymous)"
+        " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250)"
+        " SELECT 'P' || i, 'p' || i, '', 0 FROM n");
+    sql("INSERT INTO friendships (requester, addressee, requested_at) SELECT 1, id, 0 FROM accounts WHERE id "
+        "> 3");
+    EXPECT_EQ(askFriendship(ada, eve.id), 429);
+
+    sql("UPDATE friendships SET accepted = 1 WHERE requester = 1");
+    EXPECT_EQ(askFriendship(ada, eve.id), 429);
+    EXPECT_EQ(answerFriendship(ada, 1, "Accepted"), 429);
+    EXPECT_EQ(list(ada, "friends.php").column("ID").split(',').size(), 200);
+    EXPECT_EQ(list(ada, "friends_leaderboard.php").column("ID").split(',').size(), 201);
+}
+
 } // namespace
 } // namespace kinetra::server

@@ -2,6 +2,8 @@
 #include "social/LeaderboardAPI.h"
 #include "support/SceneFixture.h"
 
+#include <QDir>
+
 namespace kinetra {
 namespace {
 
@@ -31,8 +33,36 @@ struct Social : SceneFixture {
     }
 
     void answerList(const QByteArray& row) { answer(QByteArray('[' + row + ']').constData()); }
+    void answerLists(const QByteArray& live = {}, const QByteArray& ended = {})
+    {
+        answerList(live);
+        answerList(ended);
+    }
     void fail(Outcome outcome) { answer(WebReply{.outcome = outcome}); }
     int savedCoins() const { return SaveFile(folder.path()).load().value().Money; }
+
+    /// Sends a challenge for 100 coins while race 7 is the player's latest.
+    void challenge(const WebReply& reply)
+    {
+        setUp.openFor(2);
+        setUp.SelectExercise(1);
+        setUp.CoinAmount = 100;
+        setUp.SendChallengeRequestButton();
+        answerLists(race());
+        answer(reply);
+    }
+
+    void redraw(const QByteArray& live = {}, const QByteArray& ended = {})
+    {
+        web.calls.clear();
+        wagers.refresh();
+        answerLists(live, ended);
+    }
+
+    WagerBook& book = add<WagerBook>();
+    UnsentReps& unsent = add<UnsentReps>();
+    Wagers& wagers = add<Wagers>(book);
+    ChallengeSetUp& setUp = add<ChallengeSetUp>(wagers);
 };
 
 TEST(RaceTime, CountsDaysAndHours)
@@ -45,7 +75,6 @@ TEST(RaceTime, CountsDaysAndHours)
 
 TEST_F(Social, TermsStayWithinTheirBounds)
 {
-    auto& setUp = add<ChallengeSetUp>();
     scene.start();
     setUp.IncreaseMoney();
     EXPECT_EQ(*setUp.CoinAmount, 100);
@@ -66,31 +95,89 @@ TEST_F(Social, TermsStayWithinTheirBounds)
     EXPECT_EQ(*setUp.LengthOfChallenge, 5);
 }
 
-TEST_F(Social, AWagerComesBackOnlyIfTheChallengeCannotExist)
+TEST_F(Social, AWagerComesBackAtOnceOnlyIfTheChallengeCannotExist)
 {
-    auto& setUp = add<ChallengeSetUp>();
-    scene.start();
-    setUp.SelectExercise(1);
-    for (const auto& [outcome, left] : {std::pair{Outcome::Refused, 120},
-                                        {Outcome::NotReached, 120},
-                                        {Outcome::TimedOut, 20},
-                                        {Outcome::Broken, 20}}) {
-        record.Money = 120;
-        setUp.SendChallengeRequestButton();
-        fail(outcome);
-        EXPECT_EQ(savedCoins(), left);
+    for (const auto& [reply, left] : {std::pair{WebReply{Outcome::Refused, 403}, 120},
+                                      {{Outcome::Refused, 503}, 120},
+                                      {{Outcome::NotReached}, 120},
+                                      {{Outcome::Refused, 502}, 20},
+                                      {{Outcome::Refused, 504}, 20},
+                                      {{Outcome::TimedOut}, 20},
+                                      {{Outcome::Broken}, 20}}) {
+        challenge(reply);
+        if (left == 20)
+            answerLists(race());
+        EXPECT_EQ(savedCoins(), left) << reply.status;
+
+        // The older race on the same terms is not taken for the new one.
+        clock.advance(61s);
+        redraw(race());
+        EXPECT_EQ(savedCoins(), 120);
     }
+}
+
+TEST_F(Social, ANoteBelongsToOneAccountServerAndHero)
+{
+    challenge({Outcome::TimedOut});
+    fail(Outcome::NotReached);
+    clock.advance(1h);
+
+    record.playerID = "3";
+    redraw();
+    record.playerID = "1";
+    web.server = "another";
+    redraw();
+    EXPECT_EQ(record.Money, 20);
+
+    web.server = "held";
+    EXPECT_EQ(book.notes().size(), 1);
+    gameData.ResetEverything();
+    record.playerID = "1";
+    gameData.SaveToJson();
+    scene.start();
+    redraw();
+    EXPECT_EQ(record.Money, LevelData().Money);
+}
+
+TEST_F(Social, NoCoinMovesWhileTheRecordCannotBeSaved)
+{
+    challenge({Outcome::TimedOut});
+    fail(Outcome::NotReached);
+    clock.advance(1h);
+
+    // A file stands where the save's folder belongs.
+    QDir data(folder.path());
+    data.rename("GameData", "Away");
+    QFile obstacle(data.filePath("GameData"));
+    ASSERT_TRUE(obstacle.open(QFile::WriteOnly));
+    redraw();
+    EXPECT_EQ(record.Money, 20);
+
+    obstacle.remove();
+    data.rename("Away", "GameData");
+    redraw();
+    redraw();
+    EXPECT_EQ(savedCoins(), 120);
 }
 
 TEST_F(Social, AcceptingTakesThatChallengesWagerOnce)
 {
-    auto& inbox = add<ChallengeInbox>();
+    auto& inbox = add<ChallengeInbox>(wagers);
     inbox.ViewChallengeRequests();
     answerList(R"({"ID":"7","Coins":"120"},{"ID":"8","Coins":"50"})");
     inbox.AcceptChallengeButton(7);
     inbox.AcceptChallengeButton(8);
-    answer("");
+    answerLists();
+    EXPECT_EQ(savedCoins(), 0);
+    fail(Outcome::TimedOut);
+    answerLists();
+
+    // The second try needs no second stake, and is refused because the first has come late.
     inbox.AcceptChallengeButton(7);
+    answerLists();
+    answer(WebReply{Outcome::Refused, 409});
+    answerLists(race());
+    EXPECT_EQ(*inbox.accepted, 1);
     inbox.AcceptChallengeButton(8);
     EXPECT_TRUE(web.calls.isEmpty());
     EXPECT_EQ(*inbox.NotEnoughMoneyAccept, 1);
@@ -99,7 +186,7 @@ TEST_F(Social, AcceptingTakesThatChallengesWagerOnce)
 
 TEST_F(Social, AClaimPaysOnlyWhatTheServerConfirms)
 {
-    auto& ended = add<EndedRaces>();
+    auto& ended = add<EndedRaces>(wagers);
     for (const QByteArray& body :
          {QByteArray(), QByteArray("{}"), race().left(40), race().replace("\"7\"", "8"),
           race().replace("100", "-5"), race().replace("20", "5")}) {
@@ -108,28 +195,36 @@ TEST_F(Social, AClaimPaysOnlyWhatTheServerConfirms)
         ASSERT_TRUE(web.calls.isEmpty()) << body.constData();
     }
 
-    ended.ClaimButton(7);
-    answer(race().constData());
-    fail(Outcome::Refused);
-    answerList(race(R"(,"Requester_seen":1)"));
+    const QByteArray claimed = race(R"(,"Requester_seen":1)");
+    const auto claim = [&](const QByteArray& listed) {
+        ended.ClaimButton(7);
+        answer(race().constData());
+        answerLists({}, listed);
+    };
+    claim(claimed);
+    EXPECT_TRUE(web.calls.isEmpty());
+    claim(race());
+    answer(WebReply{Outcome::Refused, 409});
+    redraw({}, claimed);
     EXPECT_EQ(record.Money, 120);
 
-    // The reply is lost and the server goes away; later lists show that the claim was made.
-    ended.ClaimButton(7);
-    answer(race().constData());
-    fail(Outcome::TimedOut);
-    fail(Outcome::NotReached);
-    EXPECT_EQ(record.Money, 120);
-    for (int list = 0; list < 2; ++list) {
-        ended.ViewEndedChallenges();
-        answerList(race(R"(,"Requester_seen":1)"));
-        EXPECT_EQ(savedCoins(), 320);
+    // The reply is lost and the server goes away. Later the race is listed as claimed, or no longer at all.
+    int coins = 120;
+    for (const QByteArray& listed : {claimed, QByteArray()}) {
+        claim(race());
+        fail(Outcome::TimedOut);
+        fail(Outcome::NotReached);
+        redraw({}, race());
+        EXPECT_EQ(record.Money, coins);
+        redraw({}, listed);
+        redraw({}, listed);
+        EXPECT_EQ(savedCoins(), coins += 200);
     }
 }
 
 TEST_F(Social, TheScreenIsHeldForAsLongAsCoinsAreMoving)
 {
-    auto& manager = add<FreindsManager>();
+    auto& manager = add<FreindsManager>(book, unsent);
     scene.start();
     web.calls.clear();
     manager.inbox.ViewChallengeRequests();
@@ -146,16 +241,30 @@ TEST_F(Social, TheScreenIsHeldForAsLongAsCoinsAreMoving)
     };
     manager.setUp.SelectExercise(1);
     manager.setUp.SendChallengeRequestButton();
-    expectHeldThrough({""}, 20);
+    expectHeldThrough({"[]", "[]", ""}, 20);
     manager.inbox.AcceptChallengeButton(8);
-    expectHeldThrough({""}, 0);
+    expectHeldThrough({"[]", "[]", ""}, 0);
     manager.ended.ClaimButton(7);
-    expectHeldThrough({race(), ""}, 200);
+    expectHeldThrough({race(), "[]", '[' + race() + ']', ""}, 200);
+}
+
+TEST_F(Social, RepetitionsAreSentAgainUntilTheRaceHasEnded)
+{
+    unsent.handIn({.ID = 7, .Requester_ID = "1"}, 25);
+    for (const WebReply& reply :
+         {WebReply{Outcome::TimedOut}, {Outcome::Refused, 503}, {Outcome::Refused, 409}}) {
+        ASSERT_EQ(web.calls.size(), 1);
+        EXPECT_TRUE(web.calls.first().request.body.contains(R"("requester_count":"25")"));
+        answer(reply);
+        pass(2s);
+    }
+    pass(1min);
+    EXPECT_TRUE(web.calls.isEmpty());
 }
 
 TEST_F(Social, ReopeningARaceLeavesOneCountdown)
 {
-    auto& live = add<LiveRaces>();
+    auto& live = add<LiveRaces>(unsent);
     for (const QByteArray left : {"1 Minutes", "1 Hours 0 Minutes"}) {
         live.OpenChallenge(7);
         answerList(race(R"(,"time_remaining":")" + left + '"'));

@@ -46,6 +46,7 @@ public:
     }
 
     void forgetLogin() override { m_real.forgetLogin(); }
+    QString serverIdentity() const override { return m_real.serverIdentity(); }
 
 private:
     WebClient& m_real;

@@ -243,7 +243,7 @@ void setServer(World& world, const QString& state)
 void arrangeReply(World& world, const QString& text)
 {
     const int status = static_cast<int>(numberIn(text.section(' ', 1, 1)));
-    const auto outcome = status < 400 ? WebReply::Outcome::Succeeded : WebReply::Outcome::Refused;
+    const auto outcome = status < 300 ? WebReply::Outcome::Succeeded : WebReply::Outcome::Refused;
     world.faults.next[text.section(' ', 0, 0).toUtf8()] = {
         {outcome, status, text.section(' ', 2).toUtf8(), QString("HTTP/1.1 %1").arg(status)}};
 }

@@ -148,6 +148,9 @@ void mutateReplies(int count, Random& random)
             world.game().director().scene().find<SceneLoader>()->Sceneloader(anyOf(talkers, random));
             world.pass(500ms);
             monkey.loseTrack();
+            // Among the map's many controls the monkey would seldom find this one.
+            if (const auto board = world.screen().reach("OpenEventLeaderboard"); board && oneIn(2, random))
+                world.screen().press(**board);
             // The start screen is only looked at, since a press there could sign the player out for good.
             for (int left = random.between(0, 12); left > 0; --left) {
                 if (world.game().director().sceneNumber() != SceneId::StartScene)

@@ -26,4 +26,8 @@ void killWhileSaving(int count, Random& random);
 /// hold.
 void trainDaily(int count, Random& random);
 
+/// Has two players send, answer, race and claim over a bad connection, among quits and kills. Their coins
+/// must be what the server's races say, and the server must get every repetition.
+void raceOverBadConnection(int count, Random& random);
+
 } // namespace kinetra::soak

@@ -13,12 +13,14 @@ using namespace kinetra;
 int main(int argc, char** argv)
 {
     const std::map<std::string_view, void (*)(int, Random&)> trials{
-        {"presses", soak::pressAtRandom},   {"replies", soak::mutateReplies},
-        {"requests", soak::mutateRequests}, {"saves", soak::mutateSaves},
-        {"kills", soak::killWhileSaving},   {"days", soak::trainDaily},
+        {"presses", soak::pressAtRandom},        {"replies", soak::mutateReplies},
+        {"requests", soak::mutateRequests},      {"saves", soak::mutateSaves},
+        {"kills", soak::killWhileSaving},        {"days", soak::trainDaily},
+        {"wagers", soak::raceOverBadConnection},
     };
     if (argc != 4 || !trials.contains(argv[1])) {
-        std::fputs("Usage: kinetra-soak presses|replies|requests|saves|kills|days COUNT SEED\n", stderr);
+        std::fputs("Usage: kinetra-soak presses|replies|requests|saves|kills|days|wagers COUNT SEED\n",
+                   stderr);
         return 2;
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Kinetra.App
 import Kinetra.Engine
+import Kinetra.Save
 import Kinetra.Ui
 
 Window {
@@ -8,6 +9,7 @@ Window {
 
     required property Director director
     required property AdvertScreen advert
+    required property LoginKeeper login
     readonly property Item stage: sceneLayer
     readonly property real zoom: Math.min(width / Theme.width, height / Theme.height)
 
@@ -50,6 +52,13 @@ Window {
         Item {
             id: popupLayer
             anchors.fill: parent
+        }
+        Notice {
+            cue: window.login.loginLost
+            closeAfter: 4000
+            text: "Your login has run out. Sign in again on the Friends screen."
+            picture: "key"
+            accent: Theme.health
         }
         AdvertCard {
             id: advertCard

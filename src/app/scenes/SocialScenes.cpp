@@ -9,7 +9,10 @@ SceneTable socialScenes()
 {
     return {
         sceneEntry(SceneId::FriendsScene, "Social",
-                   [](Wiring& scene) { scene.add<FreindsManager>("manager"); }),
+                   [](Wiring& scene) {
+                       scene.add<FreindsManager>("manager", scene.held<WagerBook>(),
+                                                 scene.held<UnsentReps>());
+                   }),
         sceneEntry(SceneId::LeaderboardScene, "Social",
                    [](Wiring& scene) { scene.add<LeaderboardAPI>("board"); }),
     };

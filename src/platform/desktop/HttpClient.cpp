@@ -22,6 +22,8 @@ constexpr qint64 largestReply = qint64{8} << 20;
 QString reasonPhrase(int status)
 {
     switch (status) {
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
@@ -45,10 +47,41 @@ struct Progress {
     bool timedOut = false;
 };
 
+/// A body that cannot be rewound. Qt would send any other again when a connection closes unanswered, though
+/// the server may have acted on it.
+class OneWayBody final : public QIODevice {
+public:
+    OneWayBody(QByteArray bytes, std::shared_ptr<Progress> progress, QObject* parent)
+        : QIODevice(parent), m_left(std::move(bytes)), m_progress(std::move(progress))
+    {
+        QIODevice::open(ReadOnly | Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_left.size(); }
+
+private:
+    qint64 readData(char* data, qint64 most) override
+    {
+        const qint64 count = std::min<qint64>(most, m_left.size());
+        std::copy_n(m_left.constData(), count, data);
+        m_left.remove(0, count);
+        // Qt's own word that a request has left comes from another thread, and a time-out can overtake it.
+        m_progress->sent = true;
+        return count > 0 ? count : -1;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    QByteArray m_left;
+    std::shared_ptr<Progress> m_progress;
+};
+
 WebReply read(QNetworkReply& reply, Progress progress)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 400)
+    if (status >= 300)
         return {
             Outcome::Refused, status, {}, QString("HTTP/1.1 %1 %2").arg(status).arg(reasonPhrase(status))};
     if (reply.error() == QNetworkReply::NoError)
@@ -65,13 +98,8 @@ WebReply read(QNetworkReply& reply, Progress progress)
 } // namespace
 
 HttpClient::HttpClient(Server server, KeyValueStore& secrets)
-    : m_server(std::move(server)), m_secrets(secrets), m_network(std::make_unique<QNetworkAccessManager>())
+    : m_server(std::move(server)), m_secrets(secrets), m_network(newNetwork(nullptr))
 {
-    // A redirect could carry the cookie or a password to another host.
-    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    m_network->setAutoDeleteReplies(true);
-    if (isLoopback(m_server.address))
-        m_network->setProxy(QNetworkProxy::NoProxy);
 }
 
 HttpClient::~HttpClient() = default;
@@ -90,12 +118,21 @@ void HttpClient::send(const WebRequest& request, Callback onReply)
     if (const QByteArray cookie = savedCookie(); !cookie.isEmpty())
         outgoing.setRawHeader("Cookie", cookie);
 
-    QNetworkReply* reply = request.method == "GET"
-                               ? m_network->get(outgoing)
-                               : m_network->sendCustomRequest(outgoing, request.method, request.body);
+    const auto progress = std::make_shared<Progress>();
+    QNetworkReply* reply = nullptr;
+    if (request.method == "GET") {
+        reply = m_network->get(outgoing);
+    } else {
+        // A write has no second try, so it gets a new connection: the server may be closing a kept one.
+        QNetworkAccessManager* network = newNetwork(m_network.get());
+        outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        outgoing.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+        reply = network->sendCustomRequest(outgoing, request.method,
+                                           new OneWayBody(request.body, progress, network));
+        QObject::connect(reply, &QNetworkReply::finished, network, &QObject::deleteLater);
+    }
     ++m_inFlight;
 
-    const auto progress = std::make_shared<Progress>();
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [progress] { progress->sent = true; });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
         if (received > largestReply)
@@ -127,6 +164,17 @@ void HttpClient::drain(std::chrono::milliseconds atMost)
     limit.start(atMost);
     while (!isIdle() && limit.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+}
+
+QNetworkAccessManager* HttpClient::newNetwork(QObject* parent) const
+{
+    auto* network = new QNetworkAccessManager(parent);
+    // A redirect could carry the cookie or a password to another host.
+    network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    network->setAutoDeleteReplies(true);
+    if (isLoopback(m_server.address))
+        network->setProxy(QNetworkProxy::NoProxy);
+    return network;
 }
 
 QByteArray HttpClient::savedCookie()

@@ -9,6 +9,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QObject;
 
 namespace kinetra {
 
@@ -28,6 +29,7 @@ public:
 
     void send(const WebRequest& request, Callback onReply) override;
     void forgetLogin() override;
+    QString serverIdentity() const override { return m_server.identity; }
 
     bool isIdle() const { return m_inFlight == 0; }
 
@@ -35,6 +37,7 @@ public:
     void drain(std::chrono::milliseconds atMost);
 
 private:
+    QNetworkAccessManager* newNetwork(QObject* parent) const;
     QByteArray savedCookie();
     void keepCookie(const QNetworkReply& reply);
 

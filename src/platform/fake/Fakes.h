@@ -75,7 +75,9 @@ struct HeldWeb final : WebClient {
         calls << Call{request, std::move(onReply)};
     }
     void forgetLogin() override {}
+    QString serverIdentity() const override { return server; }
 
+    QString server = "held";
     QList<Call> calls;
 };
 

@@ -155,6 +155,18 @@ ScenePage {
         text: "Too many attempts. Try again in a few minutes."
     }
     Notice {
+        cue: page.account.unreachable
+        closeAfter: 2500
+        accent: Theme.health
+        text: "The server did not answer"
+    }
+    Notice {
+        cue: page.account.nameRefused
+        closeAfter: 2500
+        accent: Theme.health
+        text: "That name cannot be used"
+    }
+    Notice {
         cue: page.account.PasswordsDontMatch
         closeAfter: 1200
         accent: Theme.health

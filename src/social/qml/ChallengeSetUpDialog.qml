@@ -90,13 +90,23 @@ Dialog {
         accent: Theme.done
     }
 
-    // This one shows together with the screen's error banner, so it stands below it.
+    // This one can show together with the screen's error banner, so it stands below it.
     Notice {
         y: 160
         cue: dialog.setUp.ErrorPopUp
         closeAfter: 4000
-        text: dialog.setUp.refunded ? "The challenge was not sent. You have your wager back."
-                                    : "No answer came. The challenge may have been sent, so its wager stays staked."
+        text: {
+            switch (dialog.setUp.failure) {
+            case Wagers.InDoubt:
+                return "No answer came. If the challenge did not arrive, your wager comes back in a minute.";
+            case Wagers.Waiting:
+                return "Your last challenge may still be on its way. Try again in a minute.";
+            case Wagers.TooManyOpen:
+                return "Too many challenges are open. Claim your coins, or wait for your friend's answer.";
+            default:
+                return "The challenge was not sent. You have your wager back.";
+            }
+        }
         picture: "two-coins"
         accent: Theme.health
     }

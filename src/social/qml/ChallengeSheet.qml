@@ -86,7 +86,8 @@ Sheet {
         visible: sheet.manager.tab === FreindsManager.LiveTab
         model: sheet.manager.live.LiveContent
         emptyPicture: "stopwatch"
-        emptyText: "No race is running."
+        emptyText: sheet.manager.live.anyClosing ? "A race is closing. Its result comes in a minute."
+                                                 : "No race is running."
 
         delegate: RowButton {
             id: row
@@ -145,8 +146,42 @@ Sheet {
 
     Notice {
         y: 740
-        cue: sheet.manager.ended.claimed
-        text: `You claimed ${sheet.manager.ended.claimedCoins} coins.`
+        cue: sheet.manager.inbox.tooManyOpen
+        closeAfter: 4000
+        text: "You have too many races open. Finish some, or claim your coins."
+        picture: "crossed-swords"
+    }
+
+    Notice {
+        y: 740
+        cue: sheet.manager.inbox.acceptInDoubt
+        closeAfter: 4000
+        text: "No answer came. If the race has not begun, your wager comes back in a minute."
+        picture: "two-coins"
+        accent: Theme.health
+    }
+
+    Notice {
+        y: 740
+        cue: sheet.manager.live.repsKept
+        closeAfter: 4000
+        text: "Your reps have not got through yet. They are sent again while the game is open."
+        picture: "cycle"
+    }
+
+    Notice {
+        y: 740
+        cue: sheet.manager.wagers.refunded
+        closeAfter: 4000
+        text: `That wager never arrived. You have your ${sheet.manager.wagers.refundedCoins} coins back.`
+        picture: "two-coins"
+        accent: Theme.done
+    }
+
+    Notice {
+        y: 740
+        cue: sheet.manager.wagers.claimed
+        text: `You claimed ${sheet.manager.wagers.claimedCoins} coins.`
         picture: "two-coins"
         accent: Theme.done
     }

@@ -11,7 +11,7 @@ ScenePage {
 
     required property FreindsManager manager
     readonly property FriendList friends: manager.friends
-    readonly property bool guest: manager.ID === ""
+    readonly property bool guest: manager.ID === "" || manager.signedOut
 
     function addFriend() {
         if (friends.AddFreindButton(idField.text))
@@ -114,7 +114,8 @@ ScenePage {
 
         model: page.friends.Store
         emptyPicture: "three-friends"
-        emptyText: page.guest ? "Friends and races need an account." : "No friends yet. Swap IDs with one to race."
+        emptyText: page.manager.signedOut ? "Sign in again to see your friends and races."
+                 : page.guest ? "Friends and races need an account." : "No friends yet. Swap IDs with one to race."
 
         delegate: RowButton {
             id: row
@@ -139,6 +140,14 @@ ScenePage {
                 color: Theme.action
             }
         }
+    }
+
+    ActionButton {
+        objectName: "signInAgain"
+        visible: page.manager.signedOut
+        primary: true
+        text: "SIGN IN AGAIN"
+        onClicked: page.manager.signInAgain()
     }
 
     FriendRequestSheet {
@@ -178,6 +187,13 @@ ScenePage {
         cue: page.manager.Error
         text: "That didn't work. Please try again."
         accent: Theme.health
+    }
+
+    Notice {
+        cue: page.friends.tooManyFriends
+        closeAfter: 4000
+        text: "One of you has too many friends or unanswered requests."
+        picture: "three-friends"
     }
 
     Notice {

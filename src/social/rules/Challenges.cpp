@@ -32,6 +32,17 @@ int GetMinutesFromString(const QString& timeString)
     return saturated((figure("days") * 24 + figure("hours")) * 60 + figure("minutes"));
 }
 
+std::optional<std::chrono::minutes> soonestEnd(const QList<Race>& live)
+{
+    std::optional<std::chrono::minutes> soonest;
+    for (const Race& race : live) {
+        const std::chrono::minutes left(GetMinutesFromString(race.time_remaining));
+        if (race.isAccepted())
+            soonest = std::min(soonest.value_or(left), left);
+    }
+    return soonest;
+}
+
 RaceExercise raceExercise(int type)
 {
     static const QList<RaceExercise> exercises{{"Pushups", "PUSHUPS BATTLE", "push"},

@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 
+#include <chrono>
 #include <optional>
 
 namespace kinetra {
@@ -24,8 +25,8 @@ struct RaceSide {
     bool seen = false;
 };
 
-/// An accepted challenge, as the live list, the ended list or the query by id gives it. Only the first has
-/// the time left, and only the second the seen flags.
+/// A challenge, as the live list, the ended list or the query by id gives it. Only the first has
+/// the time left and the player's unanswered challenges, and only the second the seen flags.
 struct Race {
     int ID = 0, Coins = -1, Type_ID = 0;
     QString Accepted_at, Requester_ID, Requester_Name, Addressee_ID, Addressee_Name, time_remaining;
@@ -57,6 +58,9 @@ std::optional<int> payout(const Race& race, const QString& player);
 
 /// All the minutes in a text such as "1 Days 2 Hours 3 Minutes". A missing figure counts as 0.
 int GetMinutesFromString(const QString& timeString);
+
+/// How long until the first of the running races reads as over. None if none is running.
+std::optional<std::chrono::minutes> soonestEnd(const QList<Race>& live);
 
 /// The exercises are numbered from 1.
 inline constexpr int raceExercises = 4;

@@ -1,0 +1,114 @@
+#include "social/WagerBook.h"
+
+#include "core/Numbers.h"
+#include "platform/KeyValueStore.h"
+#include "record/Resets.h"
+#include "save/Replies.h"
+#include "save/SavedLogin.h"
+
+namespace kinetra {
+namespace {
+
+constexpr auto wagerNotesKey = "WagerNotes";
+constexpr auto wagerChangeKey = "WagerChange";
+
+/// Stands in the preferences while the record is being saved: these notes hold if the file has this balance.
+struct WagerChange {
+    int Money = 0;
+    QList<WagerNote> notes;
+    KINETRA_FIELDS(Money, notes)
+};
+
+} // namespace
+
+void WagerBook::wake()
+{
+    KeyValueStore& preferences = platform().preferences;
+    if (const auto change = readRecord<WagerChange>(preferences.get(wagerChangeKey).toUtf8())) {
+        if (change->Money == record().Money)
+            preferences.set(wagerNotesKey, toJson(change->notes));
+        preferences.set(wagerChangeKey, {});
+    }
+
+    // However the last hero went, the next one begins with a blank record, and inherits no stakes.
+    if (!everybodysNotes().isEmpty() && !hasProgress(record()))
+        preferences.set(wagerNotesKey, {});
+}
+
+QList<WagerNote> WagerBook::notes() const
+{
+    QList<WagerNote> notes = everybodysNotes();
+    notes.removeIf([this](const WagerNote& note) { return note.owner != owner() || note.coins < 0; });
+    return notes;
+}
+
+std::optional<WagerNote> WagerBook::find(const WagerNote& request) const
+{
+    for (const WagerNote& note : notes()) {
+        if (note.isSameRequest(request))
+            return note;
+    }
+    return std::nullopt;
+}
+
+bool WagerBook::open(WagerNote note)
+{
+    note.owner = owner();
+    note.sentAt = now().toUTC().toString(Qt::ISODate);
+    return commit(notesWithout(note) << note, find(note) ? 0 : -note.stake());
+}
+
+bool WagerBook::close(const WagerNote& request, int coinsDue)
+{
+    return find(request) && commit(notesWithout(request), coinsDue);
+}
+
+QString WagerBook::owner() const
+{
+    return accountOnServer(record().playerID, platform());
+}
+
+QList<WagerNote> WagerBook::everybodysNotes() const
+{
+    return readList<WagerNote>(platform().preferences.get(wagerNotesKey).toUtf8())
+        .value_or(QList<WagerNote>());
+}
+
+QList<WagerNote> WagerBook::notesWithout(const WagerNote& request) const
+{
+    QList<WagerNote> notes = everybodysNotes();
+    notes.removeIf(
+        [&](const WagerNote& note) { return note.owner == owner() && note.isSameRequest(request); });
+    return notes;
+}
+
+bool WagerBook::commit(const QList<WagerNote>& notes, int coins)
+{
+    KeyValueStore& preferences = platform().preferences;
+    if (coins == 0) {
+        preferences.set(wagerNotesKey, toJson(notes));
+        return true;
+    }
+
+    // The file must hold the old balance first, or the new one would prove nothing.
+    if (!gameData().isSaved() && !save())
+        return false;
+    const int before = record().Money;
+    addTo(record().Money, coins);
+    preferences.set(wagerChangeKey, toJson(WagerChange{record().Money, notes}));
+    const bool saved = save();
+    if (saved)
+        preferences.set(wagerNotesKey, toJson(notes));
+    else
+        record().Money = before;
+    preferences.set(wagerChangeKey, {});
+    return saved;
+}
+
+bool WagerBook::save()
+{
+    gameData().SaveToJson();
+    return gameData().isSaved();
+}
+
+} // namespace kinetra
