@@ -100,7 +100,10 @@ TEST_F(Challenges, AnUploadMadeWhenTheToldTimeIsUpStillCounts)
     challenge("'amount':'0','type_id':'1','duration':'1565'");
     answer(bob, "Accepted");
     EXPECT_EQ(list(ada, "challenge_reqs.php").column("time_remaining"), "'1 Days 2 Hours 4 Minutes'");
-    pass(26h + 4min + 2s);
+    pass(43s);
+    EXPECT_EQ(list(ada, "challenge_reqs.php").column("time_remaining"), "'1 Days 2 Hours 3 Minutes'")
+        << "There must be time for a second try after a time-out.";
+    pass(26h + 3min + 19s);
     EXPECT_EQ(count(ada, "20", ""), 200);
     EXPECT_EQ(count(ada, "20", ""), 200);
     EXPECT_EQ(count(ada, "15", ""), 409);
