@@ -45,7 +45,7 @@ Panel {
     Paragraph {
         Layout.topMargin: -6
         Layout.bottomMargin: -4
-        visible: card.quest.lastChance
+        visible: card.quest.lastChance && !card.quest.newDay
         text: "Miss today too, and your hero is reset to level 1."
         size: 13
         lineHeight: 1
@@ -89,6 +89,7 @@ Panel {
             visible: !card.quest.planned && !card.quest.newDay
             primary: true
             text: "MAKE A PLAN"
+            leads: true
             onClicked: card.page.go(SceneId.ExercisePickerScene)
         }
         ActionButton {
