@@ -2,7 +2,7 @@
 
 #include "app/AdvertScreen.h"
 #include "engine/Director.h"
-#include "save/LoginKeeper.h"
+#include "shell/LoginKeeper.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #include "app/Wiring.h"
 
-#include "save/NotificationController.h"
-#include "save/Wallet.h"
+#include "shell/NotificationController.h"
+#include "shell/Wallet.h"
 #include "social/UnsentReps.h"
 #include "social/WagerBook.h"
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "engine/Director.h"
-#include "save/Controller.h"
+#include "shell/Controller.h"
 
 namespace kinetra {
 

@@ -5,8 +5,8 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DisplayWatch.h"
 #include "platform/desktop/Process.h"
-#include "save/SceneId.h"
 #include "server/Server.h"
+#include "shell/SceneId.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "core/Numbers.h"
 #include "platform/Speaker.h"
-#include "training/ExperienceManager.h"
+#include "training/hero/ExperienceManager.h"
 
 namespace kinetra {
 namespace {

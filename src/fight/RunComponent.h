@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fight/rules/DungeonRun.h"
-#include "save/Controller.h"
+#include "shell/Controller.h"
 
 namespace kinetra {
 

@@ -4,7 +4,7 @@
 #include "core/Numbers.h"
 #include "items/ItemRows.h"
 #include "items/rules/Trade.h"
-#include "save/Replies.h"
+#include "shell/Replies.h"
 
 namespace kinetra {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "save/Controller.h"
-#include "save/Replies.h"
+#include "shell/Controller.h"
+#include "shell/Replies.h"
 
 #include <algorithm>
 

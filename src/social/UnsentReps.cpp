@@ -1,8 +1,8 @@
 #include "social/UnsentReps.h"
 
 #include "platform/KeyValueStore.h"
-#include "save/Replies.h"
-#include "save/SavedLogin.h"
+#include "shell/Replies.h"
+#include "shell/SavedLogin.h"
 
 namespace kinetra {
 namespace {

@@ -3,8 +3,8 @@
 #include "core/Numbers.h"
 #include "platform/KeyValueStore.h"
 #include "record/Resets.h"
-#include "save/Replies.h"
-#include "save/SavedLogin.h"
+#include "shell/Replies.h"
+#include "shell/SavedLogin.h"
 
 namespace kinetra {
 namespace {

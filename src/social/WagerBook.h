@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/Controller.h"
+#include "shell/Controller.h"
 #include "social/rules/WagerNotes.h"
 
 namespace kinetra {

@@ -5,7 +5,7 @@
 #include "core/Numbers.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
-#include "save/Replies.h"
+#include "shell/Replies.h"
 #include "training/rules/DerivedStats.h"
 #include "training/rules/Rebirth.h"
 

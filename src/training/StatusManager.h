@@ -1,12 +1,12 @@
 #pragma once
 
-#include "training/EventChallengeBoard.h"
-#include "training/FailureCountdown.h"
-#include "training/GiftCalendar.h"
-#include "training/HardeningChoice.h"
-#include "training/KeyChest.h"
-#include "training/RebirthRite.h"
-#include "training/SideChallengeBoard.h"
+#include "training/hero/RebirthRite.h"
+#include "training/quest/FailureCountdown.h"
+#include "training/quest/HardeningChoice.h"
+#include "training/quest/SideChallengeBoard.h"
+#include "training/seasons/EventChallengeBoard.h"
+#include "training/seasons/GiftCalendar.h"
+#include "training/seasons/KeyChest.h"
 
 namespace kinetra {
 

@@ -1,8 +1,8 @@
 #include "training/TrainingAdverts.h"
 
 #include "core/Numbers.h"
-#include "training/DailyTask.h"
-#include "training/ExperienceManager.h"
+#include "training/hero/ExperienceManager.h"
+#include "training/quest/DailyTask.h"
 #include "training/rules/DailyQuest.h"
 
 namespace kinetra {

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Numbers.h"
-#include "save/Replies.h"
+#include "shell/Replies.h"
 #include "world/rules/OnlineEvent.h"
 
 namespace kinetra {

@@ -1,7 +1,7 @@
 #include "world/EventFinish.h"
 
 #include "core/Log.h"
-#include "training/ExperienceManager.h"
+#include "training/hero/ExperienceManager.h"
 
 namespace kinetra {
 namespace {

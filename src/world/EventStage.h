@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/Controller.h"
+#include "shell/Controller.h"
 #include "world/rules/EventRun.h"
 
 namespace kinetra {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
-#include "save/Controller.h"
+#include "shell/Controller.h"
 
 namespace kinetra {
 

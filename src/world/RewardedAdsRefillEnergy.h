@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/RewardedAd.h"
+#include "shell/RewardedAd.h"
 #include "world/rules/Energy.h"
 
 namespace kinetra {

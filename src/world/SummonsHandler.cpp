@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Numbers.h"
-#include "training/ExperienceManager.h"
+#include "training/hero/ExperienceManager.h"
 #include "world/rules/SummonParty.h"
 
 namespace kinetra {

@@ -1,6 +1,6 @@
 #include "fight/DungeonManagerNEW.h"
 #include "support/SceneFixture.h"
-#include "training/ExperienceManager.h"
+#include "training/hero/ExperienceManager.h"
 
 namespace kinetra {
 namespace {

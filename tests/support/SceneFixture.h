@@ -3,7 +3,7 @@
 #include "engine/Scene.h"
 #include "platform/Settings.h"
 #include "platform/fake/Fakes.h"
-#include "save/Controller.h"
+#include "shell/Controller.h"
 #include "support/Testing.h"
 
 #include <QTemporaryDir>

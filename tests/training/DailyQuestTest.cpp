@@ -1,7 +1,7 @@
 #include "training/rules/DailyQuest.h"
 #include "catalogue/Catalogue.h"
 #include "support/SceneFixture.h"
-#include "training/FailureCountdown.h"
+#include "training/quest/FailureCountdown.h"
 #include "training/rules/DayKeys.h"
 #include "training/rules/Hardening.h"
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "support/SceneFixture.h"
-#include "training/PumpkinCollectableScript.h"
+#include "training/seasons/PumpkinCollectableScript.h"
 
 namespace kinetra {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/Numbers.h"
 #include "support/SceneFixture.h"
-#include "training/ExperienceManager.h"
+#include "training/hero/ExperienceManager.h"
 #include "world/DungeonWebManager.h"
 #include "world/EventHandler.h"
 

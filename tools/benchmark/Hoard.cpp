@@ -2,7 +2,7 @@
 #include "benchmark/Measurements.h"
 #include "core/Json.h"
 #include "journey/Steps.h"
-#include "save/SceneId.h"
+#include "shell/SceneId.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include "journey/Steps.h"
 #include "platform/Files.h"
-#include "save/SceneLoader.h"
+#include "shell/SceneLoader.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -3,7 +3,7 @@
 #include "app/SceneTable.h"
 #include "benchmark/Instruments.h"
 #include "journey/Steps.h"
-#include "save/SceneId.h"
+#include "shell/SceneId.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>

@@ -3,8 +3,8 @@
 #include "app/SceneTable.h"
 #include "platform/Files.h"
 #include "record/StoredForm.h"
-#include "save/SaveFile.h"
-#include "save/SceneId.h"
+#include "shell/SaveFile.h"
+#include "shell/SceneId.h"
 
 #include <QDir>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "platform/desktop/HttpClient.h"
 #include "platform/desktop/PreferencesFile.h"
 #include "platform/desktop/SecretsFile.h"
-#include "save/SaveData.h"
+#include "shell/SaveData.h"
 
 #include <QCoreApplication>
 #include <QDir>

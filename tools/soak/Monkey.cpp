@@ -3,7 +3,7 @@
 #include "journey/Failure.h"
 #include "record/Rank.h"
 #include "record/StoredForm.h"
-#include "save/SceneId.h"
+#include "shell/SceneId.h"
 #include "soak/Mutation.h"
 
 #include <QQuickItem>

@@ -1,6 +1,6 @@
 #include "app/SceneTable.h"
 #include "journey/Steps.h"
-#include "save/SceneLoader.h"
+#include "shell/SceneLoader.h"
 #include "soak/Company.h"
 #include "soak/Monkey.h"
 #include "soak/Mutation.h"

@@ -1,7 +1,7 @@
 import QtQuick
 import Kinetra.App
 import Kinetra.Engine
-import Kinetra.Save
+import Kinetra.Shell
 import Kinetra.Ui
 
 Window {

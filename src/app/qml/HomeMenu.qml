@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Kinetra.Save
+import Kinetra.Shell
 import Kinetra.Ui
 
 // The bar at the foot of the home screen, and the popups of its doors.

@@ -7,7 +7,7 @@
 #include "items/ItemsManager.h"
 #include "items/ShopHandler.h"
 #include "items/TitlesManager.h"
-#include "training/DateWatch.h"
+#include "training/quest/DateWatch.h"
 
 namespace kinetra {
 

@@ -1,11 +1,11 @@
 #include "app/SceneTable.h"
 #include "app/Wiring.h"
-#include "save/AccountAPI.h"
-#include "save/DataHandler.h"
-#include "save/OpenURL.h"
-#include "save/SettingManager.h"
-#include "save/SoundEffectPlayer.h"
-#include "save/WelcomeAnimated.h"
+#include "shell/AccountAPI.h"
+#include "shell/DataHandler.h"
+#include "shell/OpenURL.h"
+#include "shell/SettingManager.h"
+#include "shell/SoundEffectPlayer.h"
+#include "shell/WelcomeAnimated.h"
 #include "world/rules/SkillNodes.h"
 
 namespace kinetra {
@@ -40,10 +40,10 @@ void wireSettings(Wiring& scene)
 SceneTable shellScenes()
 {
     return {
-        sceneEntry(SceneId::LoginScene, "Save", wireLogin),
-        sceneEntry(SceneId::StartScene, "Save", wireStart),
-        sceneEntry(SceneId::NewGameScene, "Save", wireNewGame),
-        sceneEntry(SceneId::SettingsScene, "Save", wireSettings),
+        sceneEntry(SceneId::LoginScene, "Shell", wireLogin),
+        sceneEntry(SceneId::StartScene, "Shell", wireStart),
+        sceneEntry(SceneId::NewGameScene, "Shell", wireNewGame),
+        sceneEntry(SceneId::SettingsScene, "Shell", wireSettings),
     };
 }
 

@@ -1,12 +1,12 @@
 #include "app/SceneTable.h"
 #include "app/Wiring.h"
-#include "training/PlayerPrefrences.h"
-#include "training/ProfileManager.h"
-#include "training/PumpkinCollectableScript.h"
-#include "training/RankCalcManager.h"
-#include "training/RestDayHandler.h"
-#include "training/SpendPointsScript.h"
 #include "training/TrainingAdverts.h"
+#include "training/hero/ProfileManager.h"
+#include "training/hero/SpendPointsScript.h"
+#include "training/plan/PlayerPrefrences.h"
+#include "training/plan/RankCalcManager.h"
+#include "training/plan/RestDayHandler.h"
+#include "training/seasons/PumpkinCollectableScript.h"
 
 namespace kinetra {
 namespace {

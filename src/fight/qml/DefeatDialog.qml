@@ -1,6 +1,6 @@
 import QtQuick
 import Kinetra.Fight
-import Kinetra.Save
+import Kinetra.Shell
 import Kinetra.Ui
 
 Dialog {

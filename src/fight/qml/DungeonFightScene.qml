@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kinetra.Fight
-import Kinetra.Save
+import Kinetra.Shell
 import Kinetra.Training
 import Kinetra.Ui
 

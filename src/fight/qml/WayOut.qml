@@ -1,5 +1,5 @@
 import QtQuick
-import Kinetra.Save
+import Kinetra.Shell
 import Kinetra.Ui
 
 // The button that leaves a run that is over. Escape presses it too; a stray tap beside its popup does not.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Kinetra.Save
+import Kinetra.Shell
 import Kinetra.Social
 import Kinetra.Ui
 

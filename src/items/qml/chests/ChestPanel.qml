@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kinetra.Items
-import Kinetra.Save
+import Kinetra.Shell
 import Kinetra.Ui
 
 // The three slots of the timed chests.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kinetra.Items
-import Kinetra.Save
+import Kinetra.Shell
 import Kinetra.Ui
 
 ScenePage {

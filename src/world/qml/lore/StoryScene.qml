@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Kinetra.Save
+import Kinetra.Shell
 import Kinetra.Ui
 import Kinetra.World
 
