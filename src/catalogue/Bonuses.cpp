@@ -27,11 +27,6 @@ void addBonus(LevelData& record, const Item& item, const QString& kindName, floa
 
 } // namespace
 
-std::span<const BonusKind> bonusKinds()
-{
-    return kinds;
-}
-
 const BonusKind* findBonusKind(const QString& name)
 {
     const auto found = std::ranges::find(kinds, QStringView(name), &BonusKind::name);

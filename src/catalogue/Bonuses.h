@@ -3,8 +3,6 @@
 #include "catalogue/Item.h"
 #include "record/LevelData.h"
 
-#include <span>
-
 namespace kinetra {
 
 /// One of the six things that equipment can improve.
@@ -13,8 +11,6 @@ struct BonusKind {
     QStringView label;       ///< As the player reads it: "Attack +".
     float LevelData::*total; ///< Where the record keeps the sum of what is worn.
 };
-
-std::span<const BonusKind> bonusKinds();
 
 /// Null for any text but the six names.
 const BonusKind* findBonusKind(const QString& name);

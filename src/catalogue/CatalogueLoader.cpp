@@ -2,6 +2,8 @@
 #include "catalogue/Catalogue.h"
 #include "record/EventCounters.h"
 
+#include "record/TitleEffect.h"
+
 namespace kinetra {
 namespace {
 
@@ -81,12 +83,9 @@ private:
 
     void readTitles()
     {
-        const QStringList types{"ShopDiscount",  "SellingBonus",   "SpecialDamage", "SpecialSpeed",
-                                "SpecialSense",  "SpecialStamina", "Extra Energy",  "Energy Gain",
-                                "SpecialSummon", "StreakTitle"};
         records<Title>("titles.json", [&](const Title& title) {
             add(m_catalogue.titleDatabase.titles, title.id, title);
-            requireOneOf(types, title.TitleType);
+            requireOneOf(titleTypes(), title.TitleType);
         });
     }
 

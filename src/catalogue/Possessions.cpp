@@ -66,4 +66,12 @@ int consumableCount(const LevelData& record, int id)
     return index < 0 ? 0 : record.ConsumableItemsCounts.value(index, countWhenLost);
 }
 
+bool giveTimedChest(LevelData& record)
+{
+    if (record.ChestsInventory.size() >= chestSlots)
+        return false;
+    record.ChestsInventory << "golden";
+    return true;
+}
+
 } // namespace kinetra

@@ -22,4 +22,9 @@ bool takeConsumable(LevelData& record, int id, int amount = 1);
 
 int consumableCount(const LevelData& record, int id);
 
+inline constexpr int chestSlots = 3;
+
+/// Adds a golden chest, still locked. False, and nothing changes, when every slot holds one.
+bool giveTimedChest(LevelData& record);
+
 } // namespace kinetra

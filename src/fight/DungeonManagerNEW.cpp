@@ -2,7 +2,6 @@
 
 #include "core/Numbers.h"
 #include "platform/Speaker.h"
-#include "training/hero/ExperienceManager.h"
 
 namespace kinetra {
 namespace {
@@ -32,11 +31,10 @@ QString counterText(const ExerciseSet& set)
 } // namespace
 
 DungeonManagerNEW::DungeonManagerNEW(const Shell& shell, const Catalogue& catalogue,
-                                     const DungeonRunTable& dungeons, ExperienceManager& experience)
-    : Controller(shell),
-      m_run(record(), catalogue, random(), [&experience](int amount) { experience.AddExperience(amount); }),
-      narrator(shell, m_run, catalogue), enemy(shell, m_run, catalogue), kit(shell, m_run, catalogue),
-      outcome(shell, m_run, catalogue), m_dungeons(dungeons)
+                                     const DungeonRunTable& dungeons)
+    : Controller(shell), m_run(record(), catalogue, random()), narrator(shell, m_run, catalogue),
+      enemy(shell, m_run, catalogue), kit(shell, m_run, catalogue), outcome(shell, m_run, catalogue),
+      m_dungeons(dungeons)
 {
 }
 

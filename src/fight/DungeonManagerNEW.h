@@ -7,8 +7,6 @@
 
 namespace kinetra {
 
-class ExperienceManager;
-
 /// The fight screen. It owns the run and takes the player's sets; its children show the rest.
 class DungeonManagerNEW : public Controller {
     KINETRA_COMPONENT
@@ -44,8 +42,7 @@ class DungeonManagerNEW : public Controller {
     KINETRA_SHOWN(QStringList, readied)
 
 public:
-    DungeonManagerNEW(const Shell& shell, const Catalogue& catalogue, const DungeonRunTable& dungeons,
-                      ExperienceManager& experience);
+    DungeonManagerNEW(const Shell& shell, const Catalogue& catalogue, const DungeonRunTable& dungeons);
 
     Q_INVOKABLE void StartDungeon() { m_run.StartDungeon(); }
     Q_INVOKABLE void SelectMove(int Choice) { m_run.SelectMove(Choice); }
@@ -55,7 +52,7 @@ public:
     Q_INVOKABLE void CloseGiveUp() { GiveUpPopUp = false; }
     Q_INVOKABLE void GiveUp();
     /// For whoever has restored the health and stamina of a defeated hero.
-    Q_INVOKABLE void ContinueDungeon() { m_run.ContinueDungeon(); }
+    void ContinueDungeon() { m_run.ContinueDungeon(); }
 
 protected:
     void start() override;

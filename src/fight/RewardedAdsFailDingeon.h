@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fight/rules/Encounter.h"
 #include "shell/RewardedAd.h"
 
 namespace kinetra {
@@ -10,11 +11,7 @@ public:
     using RewardedAd::RewardedAd;
 
 private:
-    void grant() override
-    {
-        record().currentHealth = record().maxHealth / 2;
-        record().currentMana = record().maxMana / 2;
-    }
+    void grant() override { revive(record()); }
 };
 
 } // namespace kinetra

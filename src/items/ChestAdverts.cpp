@@ -1,6 +1,5 @@
 #include "items/ChestAdverts.h"
 
-#include "core/Numbers.h"
 #include "items/RankChest.h"
 #include "items/rules/TimedChests.h"
 
@@ -8,31 +7,27 @@ namespace kinetra {
 
 void RewardedAdsDailyChest::grant()
 {
-    record().DailyChestAdWatched = true;
-    --record().DailyChestsLeft;
+    unlockDailyChest(record());
 }
 
 bool RewardedAdsDailyChest::applies() const
 {
-    return !record().DailyChestAdWatched && record().DailyChestsLeft > 0;
+    return canUnlockDailyChest(record());
 }
 
 void RewardedAdsOpenChest::grant()
 {
-    record().chestOpened = true;
+    hastenUnlock(record());
 }
 
 bool RewardedAdsOpenChest::applies() const
 {
-    return heldChests(record()) > 0 && !record().chestOpened;
+    return canHastenUnlock(record());
 }
 
 void RewardedAdsRankChest::grant()
 {
-    const auto [coins, gems] = m_chest.paid();
-    addTo(record().Money, coins);
-    addTo(record().Gems, gems);
-    m_chest.showPayment({2 * coins, 2 * gems});
+    m_chest.showPayment(doubleRankChest(record(), m_chest.paid()));
 }
 
 bool RewardedAdsRankChest::applies() const

@@ -13,7 +13,11 @@ void CombiningManager::FillItems()
         if (const auto row = std::ranges::find(listed, placed); row != listed.end())
             listed.erase(row);
     }
-    Store.show(std::move(listed), pieceRow);
+    Store.show(std::move(listed), [placed = CurrentlyCombining](const Item* piece) {
+        Row row = pieceRow(piece);
+        row["fits"] = sharesRank(placed, *piece);
+        return row;
+    });
 }
 
 void CombiningManager::DrawCombiningItems()
@@ -25,7 +29,6 @@ void CombiningManager::DrawCombiningItems()
 
     const int Cost = combiningCost(CurrentlyCombining);
     CraftButton = placed.back() != nullptr;
-    placedRank = placed.front() ? placed.front()->Rank : QString();
     Output = CraftButton ? rankText(*craftedRank(*placed.front())) : QString();
     CostText = QString("COST \n%1").arg(Cost);
     affordable = record().Money >= Cost;

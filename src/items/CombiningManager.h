@@ -10,7 +10,6 @@ class CombiningManager : public ItemsController {
     KINETRA_ROWS(Store)
     KINETRA_ROWS(CombiningSlots)
     /// The rank of the pieces placed, and of what they would make; each is empty until it is known.
-    KINETRA_SHOWN(QString, placedRank)
     KINETRA_SHOWN(QString, Output)
     KINETRA_SHOWN(QString, CostText)
     KINETRA_SHOWN(bool, CraftButton)

@@ -3,7 +3,6 @@
 #include "core/Numbers.h"
 #include "items/ItemRows.h"
 #include "items/rules/Equipment.h"
-#include "record/Purse.h"
 
 namespace kinetra {
 
@@ -68,13 +67,13 @@ void ForgingManager::StartForge()
 {
     if (!StartForgeButton || LiveForgePopUp)
         return;
-    int& owned = material(record(), RankType);
-    if (!pay(owned, forgingMaterials)) {
-        shortfall = QString("+%1 Required To Forge").arg(qint64{forgingMaterials} - owned);
+    const auto set = startForge(record(), RankType);
+    if (!set) {
+        shortfall = QString("+%1 Required To Forge").arg(missingMaterial(record(), RankType));
         NotEnoughMaterialPopUp.fire();
         return;
     }
-    m_set = forgeSet(RankType);
+    m_set = *set;
     showRequirements();
     UpdateForging();
     LiveForgePopUp = true;

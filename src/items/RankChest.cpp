@@ -40,12 +40,12 @@ void RankChest::OpenRankChest()
         return;
     openedToday = true;
     CloseRankChestView();
-    m_paid = {prize->coins, prize->gems};
+    m_paid = *prize;
     showPayment(m_paid);
     opening.reveal(*chest, QList<Row>{pieceRow(prize->piece)}, rankChestPace);
 }
 
-void RankChest::showPayment(Payment payment)
+void RankChest::showPayment(const RankChestPrize& payment)
 {
     CoinsRecievedText = QString("+%1 COINS").arg(payment.coins);
     GemsRecievedText = QString("+%1 GEMS").arg(payment.gems);

@@ -2,6 +2,7 @@
 
 #include "items/ChestAdverts.h"
 #include "items/ChestOpening.h"
+#include "items/rules/Chests.h"
 
 namespace kinetra {
 
@@ -22,11 +23,6 @@ class RankChest : public ItemsController {
     KINETRA_CHILD(kinetra::RewardedAdsRankChest, advert)
 
 public:
-    struct Payment {
-        int coins = 0;
-        int gems = 0;
-    };
-
     RankChest(const Shell& shell, const Catalogue& catalogue)
         : ItemsController(shell, catalogue), opening(shell, catalogue), advert(shell, *this)
     {
@@ -38,8 +34,8 @@ public:
     Q_INVOKABLE void CloseRankChestResults() { opening.close(); }
 
     /// What the chest paid on this visit of the shop; nothing before it is opened.
-    Payment paid() const { return m_paid; }
-    void showPayment(Payment payment);
+    const RankChestPrize& paid() const { return m_paid; }
+    void showPayment(const RankChestPrize& payment);
 
 protected:
     void start() override;
@@ -47,7 +43,7 @@ protected:
 
 private:
     int OpeningCost = 0;
-    Payment m_paid;
+    RankChestPrize m_paid{};
 };
 
 } // namespace kinetra

@@ -45,8 +45,7 @@ Routine ShopHandler::StartProcess()
 {
     co_await GetShopItems();
     resetShopDay(record(), today());
-    if (offersOf(record().DailyShopItems, catalogue()).isEmpty())
-        record().DailyShopItems = chooseRandomDailyItems(catalogue(), random());
+    ensureStock(record(), catalogue(), random());
     m_offers = offersOf(record().DailyShopItems, catalogue());
     DisplayDailyItems();
 }

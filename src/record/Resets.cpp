@@ -1,20 +1,22 @@
 #include "record/Resets.h"
 
 #include "core/Numbers.h"
+#include "record/TitleEffect.h"
 
 namespace kinetra {
 namespace {
 
 /// These titles hold a share to add or take off, where the others hold a factor.
-bool titleHoldsShare(const QString& titleType)
+bool titleHoldsShare(TitleEffect effect)
 {
-    return titleType == "ShopDiscount" || titleType == "SellingBonus" || titleType == "StreakTitle";
+    return effect == TitleEffect::ShopDiscount || effect == TitleEffect::SellingBonus ||
+           effect == TitleEffect::Spoils;
 }
 
 /// A title that loses its effect by this is taken off. It stays owned, and can be borne again.
 void emptyTitle(LevelData& record)
 {
-    const float neutral = titleHoldsShare(record.titleType) ? 0 : 1;
+    const float neutral = titleHoldsShare(titleEffect(record)) ? 0 : 1;
     if (record.titleMultiplyer != neutral && !record.titleType.isEmpty()) {
         record.Title = "None";
         record.titleType.clear();
@@ -35,6 +37,17 @@ bool hasProgress(LevelData record)
 void resetMaxMana(LevelData& record)
 {
     record.maxMana = saturated(std::int64_t{record.Level} * 150 + 500);
+}
+
+void refillPools(LevelData& record)
+{
+    record.currentHealth = record.maxHealth;
+    record.currentMana = record.maxMana;
+}
+
+void dropExperience(LevelData& record)
+{
+    record.PlayerXP = 0;
 }
 
 void resetHero(LevelData& record)

@@ -13,6 +13,12 @@ bool hasProgress(LevelData record);
 /// to the caller.
 void resetMaxMana(LevelData& record);
 
+/// Fills health and mana to their maxima.
+void refillPools(LevelData& record);
+
+/// Gives up the experience gathered towards the next level.
+void dropExperience(LevelData& record);
+
 /// Takes the level, the attributes and the skill tree's nodes back to the start: what rebirth and the failure
 /// penalty have in common.
 void resetHero(LevelData& record);

@@ -39,6 +39,14 @@ struct WeightedRandom {
         }
         return nullptr;
     }
+
+    /// Draws without replacement: the record leaves the table, however often it stood in it.
+    const Entry* take(Random& random)
+    {
+        const Entry* drawn = GetRandom(random);
+        std::erase_if(list, [drawn](const Pair& pair) { return pair.entry == drawn; });
+        return drawn;
+    }
 };
 
 using WeightedRandomList = WeightedRandom<Item>;

@@ -29,7 +29,7 @@ public:
     Q_INVOKABLE void CloseNewData() { AreYouSurePopUp = false; }
     Q_INVOKABLE void ConfirmButton();
     Q_INVOKABLE void SignOut();
-    Q_INVOKABLE void OpenUpdateNotification() { UpdatePopUp = true; }
+    void OpenUpdateNotification() { UpdatePopUp = true; }
     Q_INVOKABLE void CloseUpdateNotification() { UpdatePopUp = false; }
     Q_INVOKABLE void OpenLink();
 

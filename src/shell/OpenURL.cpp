@@ -1,13 +1,11 @@
 #include "shell/OpenURL.h"
 
-#include "core/Numbers.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "shell/rules/PageVisits.h"
 
 namespace kinetra {
 namespace {
-
-constexpr int firstVisitGems = 50;
 
 struct Network {
     QStringView choice;
@@ -37,8 +35,7 @@ void OpenURL::OpenLink(const QString& choice)
     if (network == networks.end())
         return;
 
-    if (!std::exchange(record().*network->visited, true)) {
-        addTo(record().Gems, firstVisitGems);
+    if (visitPage(record(), network->visited)) {
         GemsAdded.fire();
         drawPages();
     }

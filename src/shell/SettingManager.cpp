@@ -1,22 +1,18 @@
 #include "shell/SettingManager.h"
 
 #include "core/Log.h"
-#include "record/Purse.h"
+#include "record/Resets.h"
 #include "shell/OwedPlanChange.h"
 #include "shell/SavedLogin.h"
+#include "shell/rules/Fees.h"
 
 namespace kinetra {
-namespace {
-
-constexpr int priceOfChange = 300;
-
-} // namespace
 
 void SettingManager::start()
 {
     SoundToggle = record().Sound;
     changePrice = priceOfChange;
-    changeAffordable = record().Money >= priceOfChange;
+    changeAffordable = canAffordChange(record());
     dailiesPaid = OwedPlanChange(platform()).isOwed();
     restDaysPaid = record().ChangingRestDays;
     accountId = record().playerID;
@@ -31,7 +27,7 @@ void SettingManager::QuitButton(bool sound)
 void SettingManager::changeDailies()
 {
     const OwedPlanChange change(platform());
-    if (!change.isOwed() && !pay(record().Money, priceOfChange))
+    if (!buyPlanChange(record(), change.isOwed()))
         return;
     change.set(true);
     goTo(SceneId::ExercisePickerScene);
@@ -39,15 +35,13 @@ void SettingManager::changeDailies()
 
 void SettingManager::changeRestDays()
 {
-    if (!record().ChangingRestDays && !pay(record().Money, priceOfChange))
-        return;
-    record().ChangingRestDays = true;
-    goTo(SceneId::RestDayScene);
+    if (buyRestDayChange(record()))
+        goTo(SceneId::RestDayScene);
 }
 
 void SettingManager::SetXP0()
 {
-    record().PlayerXP = 0;
+    dropExperience(record());
     CloseSetXP0();
     experienceDropped.fire();
 }

@@ -1,6 +1,7 @@
 #include "social/ChallengeSetUp.h"
 
 #include "social/rules/Challenges.h"
+#include "social/rules/Friends.h"
 
 namespace kinetra {
 namespace {
@@ -36,7 +37,7 @@ void ChallengeSetUp::openFor(int account)
 
 void ChallengeSetUp::IncreaseMoney()
 {
-    if (CoinAmount + coinStep <= record().Money)
+    if (canStake(record(), CoinAmount + coinStep))
         CoinAmount = CoinAmount + coinStep;
 }
 
@@ -59,9 +60,10 @@ void ChallengeSetUp::SendChallengeRequestButton()
 {
     if (busy)
         return;
-    if (record().Money < CoinAmount)
+    const auto checked = checkChallenge(record(), CoinAmount, ExerciseSelection);
+    if (checked.refusedFor(ChallengeRefusal::TooFewCoins))
         NotEnoughMoney.fire();
-    else if (ExerciseSelection == 0)
+    else if (checked.refusedFor(ChallengeRefusal::NoExercise))
         ChallengeType.fire();
     else
         SendingRequest(CoinAmount);

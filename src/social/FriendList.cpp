@@ -1,5 +1,7 @@
 #include "social/FriendList.h"
 
+#include "social/rules/Friends.h"
+
 namespace kinetra {
 namespace {
 
@@ -87,7 +89,7 @@ Routine FriendList::PostRequest(int userId, int requestedId)
     const WebReply reply = co_await api().JsonPost("friendreqs.php", request);
     if (succeeded(reply)) {
         Success.fire();
-        record().friendRequestsSent += 1;
+        countFriendRequest(record());
     } else if (isOverLimit(reply)) {
         tooManyFriends.fire();
     } else {

@@ -20,10 +20,10 @@ struct AnyRequest {
 
 } // namespace
 
-StatusManager::StatusManager(const Shell& shell, const Catalogue& catalogue, ExperienceManager& experience)
-    : Controller(shell), failure(shell, catalogue), hardening(shell),
-      sideChallenges(shell, catalogue, experience), eventChallenges(shell, catalogue),
-      keyChest(shell, catalogue), gifts(shell, catalogue), rebirth(shell, catalogue), m_catalogue(catalogue)
+StatusManager::StatusManager(const Shell& shell, const Catalogue& catalogue)
+    : Controller(shell), failure(shell, catalogue), hardening(shell), sideChallenges(shell, catalogue),
+      eventChallenges(shell, catalogue), keyChest(shell, catalogue), gifts(shell, catalogue),
+      rebirth(shell, catalogue), m_catalogue(catalogue)
 {
 }
 

@@ -30,7 +30,7 @@ class StatusManager : public Controller {
     KINETRA_SHOWN(bool, ZiruPopUp2)
 
 public:
-    StatusManager(const Shell& shell, const Catalogue& catalogue, ExperienceManager& experience);
+    StatusManager(const Shell& shell, const Catalogue& catalogue);
 
     Q_INVOKABLE void OpenStats();
     Q_INVOKABLE void CloseStats() { DetailedStats = false; }

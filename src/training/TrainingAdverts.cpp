@@ -1,39 +1,35 @@
 #include "training/TrainingAdverts.h"
 
-#include "core/Numbers.h"
-#include "training/hero/ExperienceManager.h"
 #include "training/quest/DailyTask.h"
 #include "training/rules/DailyQuest.h"
+#include "training/rules/Experience.h"
 
 namespace kinetra {
 
 void RewardedAdsResetPoints::grant()
 {
-    LevelData& hero = record();
-    hero.Strength = hero.Agility = hero.Sense = hero.Stamina = hero.Intelligence = 1;
-    hero.Points = hero.Level;
+    resetPoints(record());
 }
 
 void RewardedAdsFailedTasks::grant()
 {
-    addTo(record().adsWatched, 1);
+    countRescueAdvert(record());
 }
 
 bool RewardedAdsFailedTasks::applies() const
 {
-    return record().adsWatched < rescueAdverts;
+    return needsRescueAdvert(record());
 }
 
-RewardedAdsDoubleXP::RewardedAdsDoubleXP(const Shell& shell, DailyTask& quest, ExperienceManager& experience)
-    : RewardedAd(shell), m_quest(quest), m_experience(experience)
+RewardedAdsDoubleXP::RewardedAdsDoubleXP(const Shell& shell, DailyTask& quest)
+    : RewardedAd(shell), m_quest(quest)
 {
 }
 
 void RewardedAdsDoubleXP::grant()
 {
-    m_experience.AddExperience(m_quest.experiencePaid());
+    doubleQuestReward(record(), m_quest.experiencePaid());
     m_quest.showDoubled();
-    record().skippedDaily = false;
 }
 
 bool RewardedAdsDoubleXP::applies() const

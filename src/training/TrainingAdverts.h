@@ -5,7 +5,6 @@
 namespace kinetra {
 
 class DailyTask;
-class ExperienceManager;
 
 /// Gives back every stat point.
 class RewardedAdsResetPoints final : public RewardedAd {
@@ -30,14 +29,13 @@ private:
 /// Pays once more what the day just paid.
 class RewardedAdsDoubleXP final : public RewardedAd {
 public:
-    RewardedAdsDoubleXP(const Shell& shell, DailyTask& quest, ExperienceManager& experience);
+    RewardedAdsDoubleXP(const Shell& shell, DailyTask& quest);
 
 private:
     void grant() override;
     bool applies() const override;
 
     DailyTask& m_quest;
-    ExperienceManager& m_experience;
 };
 
 } // namespace kinetra

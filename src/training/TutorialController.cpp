@@ -1,6 +1,6 @@
 #include "training/TutorialController.h"
 
-#include "core/Numbers.h"
+#include "training/rules/Tutorial.h"
 
 namespace kinetra {
 namespace {
@@ -39,7 +39,6 @@ constexpr std::array tutorialTexts{
 };
 
 constexpr int giftPage = 16;
-constexpr int giftGems = 200;
 constexpr int updatePageCount = 4;
 
 } // namespace
@@ -68,7 +67,7 @@ Routine TutorialController::Tutorial()
         TutorialText = tutorialTexts[page];
         giftAhead = page < giftPage;
         if (page == giftPage)
-            addTo(record().Gems, giftGems);
+            payTutorialGift(record());
         co_await until([this] { return ButtonDown; });
         ButtonDown = false;
     }

@@ -14,6 +14,17 @@ constexpr const char* eventRules =
     "Complete. You Will Be Granted A Score Based On Your Performance. Bonus Score Can Be Earned By Beating "
     "More Enemies\nITEMS AND SKILLS ARE UNAVAILABLE IN THIS GAMEMODE";
 
+QString entryRefusalText(EntryRefusal refusal)
+{
+    switch (refusal) {
+    case EntryRefusal::NoEnergy: return "Not Enough Energy";
+    case EntryRefusal::TooFewCoins: return "Not Enough Money";
+    case EntryRefusal::LevelTooLow: return "Level Too Low";
+    case EntryRefusal::EnteredToday: return "Already Entered Today";
+    }
+    return {};
+}
+
 } // namespace
 
 DungeonWebManager::DungeonWebManager(const Shell& shell, const Catalogue& catalogue,
@@ -48,7 +59,7 @@ void DungeonWebManager::EnterDungeon()
         return;
     regainEnergy(record(), now());
     if (const auto entry = enterDungeon(record(), m_openDungeon, m_dungeonPrice, now()); !entry) {
-        NotEnough(entry.error() == EntryRefusal::NoEnergy ? "Not Enough Energy" : "Not Enough Money");
+        NotEnough(entryRefusalText(entry.error()));
         return;
     }
     m_entered = true;
@@ -66,9 +77,9 @@ void DungeonWebManager::EnterEliteDungeons(const QString& DungeonType)
 
 void DungeonWebManager::start()
 {
-    trials.show(QStringList{"EX-Rank", "Ω-Rank"}, [level = record().Level](const QString& trial) {
+    trials.show(QStringList{"EX-Rank", "Ω-Rank"}, [this](const QString& trial) {
         return Row{
-            {"trial", trial}, {"openingLevel", trialLevel(trial)}, {"locked", level < trialLevel(trial)}};
+            {"trial", trial}, {"openingLevel", trialLevel(trial)}, {"locked", !isTrialOpen(record(), trial)}};
     });
 }
 
@@ -81,7 +92,7 @@ void DungeonWebManager::frame()
     EnergySlider = record().Energy;
     MaxEnergy = maxEnergy(record());
     Coins = QString("Coins : %1").arg(record().Money);
-    affordable = m_entered || (record().Energy > 0 && record().Money >= m_dungeonPrice);
+    affordable = m_entered || canAffordEntry(record(), m_dungeonPrice);
 }
 
 void DungeonWebManager::choose(const DungeonDetail& detail)

@@ -1,7 +1,6 @@
 #include "world/EventFinish.h"
 
 #include "core/Log.h"
-#include "training/hero/ExperienceManager.h"
 
 namespace kinetra {
 namespace {
@@ -23,7 +22,6 @@ Routine EventFinish::FinishedProcess(EventTotals totals)
         co_return;
     FinishedPopUp = true;
     payVisit(totals, record());
-    m_experience.AddExperience(totals.OverallXP);
     UpdateUser(record().EventDatabaseReference, totals.score(), totals.EnemiesKilled);
     co_await wait(1s);
 

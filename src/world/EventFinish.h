@@ -5,8 +5,6 @@
 
 namespace kinetra {
 
-class ExperienceManager;
-
 /// The end of a visit to the realm. The rewards are paid and the score is sent before the tally shows them,
 /// so closing the game during it loses nothing.
 class EventFinish : public Controller {
@@ -19,18 +17,13 @@ class EventFinish : public Controller {
     KINETRA_SHOWN(bool, ReturnButton)
 
 public:
-    EventFinish(const Shell& shell, ExperienceManager& experience)
-        : Controller(shell), m_experience(experience)
-    {
-    }
+    using Controller::Controller;
 
     /// Only the first call does anything.
     Routine FinishedProcess(EventTotals totals);
 
 private:
     Routine UpdateUser(int EventID, int OverallScore, int Kills);
-
-    ExperienceManager& m_experience;
 };
 
 } // namespace kinetra

@@ -10,8 +10,8 @@ constexpr int suggestedReps = 10;
 
 } // namespace
 
-EventHandler::EventHandler(const Shell& shell, const Catalogue& catalogue, ExperienceManager& experience)
-    : Controller(shell), stage(shell), finish(shell, experience), m_catalogue(catalogue)
+EventHandler::EventHandler(const Shell& shell, const Catalogue& catalogue)
+    : Controller(shell), stage(shell), finish(shell), m_catalogue(catalogue)
 {
 }
 
@@ -55,7 +55,7 @@ void EventHandler::frame()
 void EventHandler::closing()
 {
     // With no set left to do, only waiting stands between the player and the tally.
-    const bool fallen = !EventLive || record().currentHealth <= 0;
+    const bool fallen = !EventLive || hasFallen(record());
     if (!m_run || !(fallen || (RestBox && CurrentSet == eventSets)))
         return;
     ConfirmRepsButton();
@@ -106,7 +106,7 @@ Routine EventHandler::countDown()
         if (finish.FinishedPopUp)
             co_return;
         TimeLeft = std::max(TimeLeft - 1, 0);
-        if (record().currentHealth <= 0)
+        if (hasFallen(record()))
             FailedProcess();
     }
 }
@@ -134,7 +134,7 @@ Routine EventHandler::ConfirmReps()
     enemyStrikes = true;
     playSound("enemy-attack");
     co_await wait(1s);
-    addTo(record().currentHealth, -hit);
+    takeEventHit(record(), hit);
     enemyStrikes = false;
     co_await wait(1s);
 
@@ -147,7 +147,7 @@ Routine EventHandler::ConfirmReps()
 void EventHandler::FailedProcess()
 {
     EventLive = false;
-    record().currentHealth = 1;
+    riseFromFall(record());
     leavePopUp = false;
     FailedPopUp = true;
 }

@@ -40,7 +40,7 @@ class EventHandler : public Controller {
     KINETRA_CHILD(kinetra::EventFinish, finish)
 
 public:
-    EventHandler(const Shell& shell, const Catalogue& catalogue, ExperienceManager& experience);
+    EventHandler(const Shell& shell, const Catalogue& catalogue);
 
     Q_INVOKABLE void IncreaseDecreaseReps(int Amount);
     Q_INVOKABLE void ConfirmRepsButton();

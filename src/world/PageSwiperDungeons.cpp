@@ -24,7 +24,7 @@ Row PageSwiperDungeons::pageOf(Rank rank) const
     return {{"rank", rankText(rank)},
             {"backdrop", first == m_details.end() ? QString() : first->backdrop},
             {"openingLevel", openingLevel(rank)},
-            {"locked", record().Level < openingLevel(rank)},
+            {"locked", !isRankOpen(record(), rank)},
             {"bossFigure", boss.enemyFigure},
             {"bossColour", boss.colour}};
 }

@@ -11,8 +11,8 @@ public:
     using RewardedAd::RewardedAd;
 
 private:
-    void grant() override { ++record().Energy; }
-    bool applies() const override { return record().Energy < maxEnergy(record()); }
+    void grant() override { gainEnergyPoint(record()); }
+    bool applies() const override { return lacksEnergy(record()); }
     bool repeats() const override { return true; }
 };
 

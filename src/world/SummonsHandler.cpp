@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "core/Numbers.h"
-#include "training/hero/ExperienceManager.h"
 #include "world/rules/SummonParty.h"
 
 namespace kinetra {
@@ -27,9 +26,8 @@ QString countdownText(qint64 seconds)
 
 } // namespace
 
-SummonsHandler::SummonsHandler(const Shell& shell, const SummonDatabase& summonDatabase,
-                               ExperienceManager& experience)
-    : Controller(shell), m_summonDatabase(summonDatabase), m_experience(experience)
+SummonsHandler::SummonsHandler(const Shell& shell, const SummonDatabase& summonDatabase)
+    : Controller(shell), m_summonDatabase(summonDatabase)
 {
 }
 
@@ -75,8 +73,8 @@ void SummonsHandler::StartPartyDungeon()
     if (!partyDungeon)
         return;
     ClosePartyDungeon();
-    startParty(record(), now());
-    DungeonRunning();
+    if (startParty(record(), m_summonDatabase, now()))
+        DungeonRunning();
 }
 
 void SummonsHandler::CollectRewardPressed()
@@ -84,7 +82,6 @@ void SummonsHandler::CollectRewardPressed()
     const auto reward = collectParty(record(), now());
     if (!reward)
         return;
-    m_experience.AddExperience(reward->experience);
     CollectReward = false;
     RewardText =
         QString("Your Summons Cleared The Dungeon!\r\nHeres What They Found:\n- %1 Coins\n- %2 Gems\n- %3 XP")
@@ -104,7 +101,7 @@ void SummonsHandler::start()
 
 void SummonsHandler::frame()
 {
-    SendToDungeon = !record().IsInDungeon && partyStrength(record(), m_summonDatabase) > 0;
+    SendToDungeon = canSendParty(record(), m_summonDatabase);
 }
 
 void SummonsHandler::showSummons()
@@ -137,9 +134,8 @@ void SummonsHandler::EquipItem(int itemsID)
 
 void SummonsHandler::placeIn(int slot)
 {
-    if (CurrentlyEquipping == 0)
+    if (CurrentlyEquipping == 0 || !placeSummon(record(), CurrentlyEquipping, slot))
         return;
-    placeSummon(record(), CurrentlyEquipping, slot);
     goTo(SceneId::SummonsScene);
     CurrentlyEquipping = 0;
 }

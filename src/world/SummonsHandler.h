@@ -5,8 +5,6 @@
 
 namespace kinetra {
 
-class ExperienceManager;
-
 /// The captured summons, the party's slots, and the dungeon that the party clears in real time.
 class SummonsHandler : public Controller {
     KINETRA_COMPONENT
@@ -35,7 +33,7 @@ class SummonsHandler : public Controller {
     KINETRA_SHOWN(QString, RewardText)
 
 public:
-    SummonsHandler(const Shell& shell, const SummonDatabase& summonDatabase, ExperienceManager& experience);
+    SummonsHandler(const Shell& shell, const SummonDatabase& summonDatabase);
 
     Q_INVOKABLE void ViewSummonDesctiption(int ID);
     Q_INVOKABLE void CloseDescription() { DescriptionBox = false; }
@@ -62,7 +60,6 @@ private:
     Routine DungeonRunning();
 
     const SummonDatabase& m_summonDatabase;
-    ExperienceManager& m_experience;
     int m_currentlyOpenID = 0;
 };
 

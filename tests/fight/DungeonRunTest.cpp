@@ -1,6 +1,5 @@
 #include "fight/DungeonManagerNEW.h"
 #include "support/SceneFixture.h"
-#include "training/hero/ExperienceManager.h"
 
 namespace kinetra {
 namespace {
@@ -56,7 +55,7 @@ struct Fight : SceneFixture {
     std::vector<Enemy> enemies;
     Catalogue catalogue = shipped(Catalogue::load(shippedContent()));
     DungeonRunTable dungeons = shippedDungeons();
-    DungeonManagerNEW& fight = add<DungeonManagerNEW>(catalogue, dungeons, add<ExperienceManager>());
+    DungeonManagerNEW& fight = add<DungeonManagerNEW>(catalogue, dungeons);
 };
 
 TEST_F(Fight, ASetUnderWayLosesItsBuffWithTheEnemy)

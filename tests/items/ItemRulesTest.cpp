@@ -211,7 +211,11 @@ TEST_F(ItemRules, ForgingKeepsTheSlotAndGivesABetterPiece)
 TEST_F(ItemRules, AForgeTakesOneCopyOnceTheWholeSetIsDone)
 {
     record.ItemsIDs = {82, 82};
-    ForgeSet set = forgeSet(Rank::A);
+    material(record, Rank::A) = 99;
+    ForgeSet set = startForge(record, Rank::A).value();
+    EXPECT_FALSE(startForge(record, Rank::A));
+    EXPECT_EQ(missingMaterial(record, Rank::A), 1);
+
     Ids counts;
     for (ForgeExercise& exercise : set) {
         EXPECT_FALSE(finishForge(record, 82, set));

@@ -110,6 +110,7 @@ TEST(SideChallenges, PayOnceEachAndOnceForAllFour)
     EXPECT_FALSE(reportSideChallenge(record, pool, 2)->allFour);
     EXPECT_TRUE(reportSideChallenge(record, pool, 3)->allFour);
     EXPECT_EQ(std::tuple(record.Money, record.Gems, record.completedChallenges), std::tuple(550, 10, 5));
+    EXPECT_EQ(std::pair(record.Level, record.PlayerXP), std::pair(2, 180));
     EXPECT_EQ(record.EventChallengeCountList, (QList{0, 1, 0, 0, 0}));
 
     drawSideChallenges(record, pool, monday, dice);

@@ -78,5 +78,26 @@ TEST_F(DungeonMap, ATrialNeedsItsLevelAndEnergy)
     EXPECT_EQ(record.dungeonsEntered, 1);
 }
 
+TEST_F(DungeonMap, ARankNeedsItsLevelAndASpecialOpensOnceADay)
+{
+    const auto enter = [this](const QString& name, const QString& key) {
+        record.DungeonChosen = name;
+        return enterDungeon(record, key, 10, clock.now());
+    };
+    record.Level = 14;
+    EXPECT_TRUE(enter("D-Rank Dungeon - Legs", "D-Rank").refusedFor(EntryRefusal::LevelTooLow));
+    record.Level = 15;
+    EXPECT_TRUE(enter("D-Rank Dungeon - Legs", "D-Rank"));
+
+    const QDate today = clock.now().date();
+    for (const QDate day : {today, today.addDays(1)}) {
+        refillSpecials(record, day);
+        EXPECT_TRUE(enter("The Four Golems", "Golems"));
+        EXPECT_TRUE(enter("The Four Golems", "Golems").refusedFor(EntryRefusal::EnteredToday));
+    }
+    EXPECT_TRUE(enter("Endless", "Endless"));
+    EXPECT_EQ(std::pair(record.Money, record.Energy), std::pair(260, 1)) << "A refusal costs nothing.";
+}
+
 } // namespace
 } // namespace kinetra

@@ -1,6 +1,5 @@
 #include "core/Numbers.h"
 #include "support/SceneFixture.h"
-#include "training/hero/ExperienceManager.h"
 #include "world/DungeonWebManager.h"
 #include "world/EventHandler.h"
 
@@ -117,7 +116,7 @@ struct Realm : SceneFixture {
         scene.start();
     }
 
-    EventHandler& realm = add<EventHandler>(shippedCatalogue(), add<ExperienceManager>());
+    EventHandler& realm = add<EventHandler>(shippedCatalogue());
 };
 
 TEST_F(Realm, LeftAloneItCountsAllNineSetsAndUploadsOnce)

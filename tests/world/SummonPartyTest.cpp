@@ -15,6 +15,8 @@ TEST(SummonParty, IntelligenceOpensTheSlots)
         EXPECT_EQ(record.EquippedSummonID, QList({1, 2, 3}).first(kept));
     }
 
+    EXPECT_FALSE(placeSummon(record, 7, 1));
+    record.Intelligence = 20;
     placeSummon(record, 7, 2);
     placeSummon(record, 8, 0);
     EXPECT_EQ(record.EquippedSummonID, QList({8, 7}));
@@ -57,13 +59,18 @@ TEST(SummonParty, PaysOnceWhenItIsBack)
     record.Money = 0;
     record.LengthOfDungeon = 20;
     record.SummonCoinsReward = 250;
-    startParty(record, start);
+    SummonDatabase summons;
+    summons.Summons.add(7, {.id = 7, .DamagePerMinute = 7});
+    EXPECT_FALSE(startParty(record, summons, start)) << "Nobody is placed.";
+    record.EquippedSummonID = {7};
+    EXPECT_TRUE(startParty(record, summons, start));
+    EXPECT_FALSE(startParty(record, summons, start.addSecs(60)));
     EXPECT_FALSE(collectParty(record, start.addSecs(1199)));
     EXPECT_TRUE(collectParty(record, start.addSecs(1200)));
     EXPECT_FALSE(collectParty(record, start.addSecs(1200)));
     EXPECT_EQ(record.Money, 250);
 
-    startParty(record, start);
+    startParty(record, summons, start);
     record.timeStartedSummonDungeon = "teatime";
     EXPECT_TRUE(collectParty(record, start));
 }

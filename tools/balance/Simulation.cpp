@@ -142,7 +142,7 @@ Tally play(const Dungeon& dungeon, const LevelData& hero, const Catalogue& catal
     Tally tally{.runs = runs};
     for (int played = 0; played < runs;) {
         LevelData record = hero;
-        DungeonRun run(record, catalogue, random, [&record](int amount) { grantExperience(record, amount); });
+        DungeonRun run(record, catalogue, random);
         run.setUp(dungeon);
         if (run.isDungeonCorrupt() != (kind == Runs::Corrupt))
             continue;

@@ -23,9 +23,9 @@ void wireMap(Wiring& scene)
 void wireFight(Wiring& scene)
 {
     scene.addUnseen<DateWatch>();
-    auto& experience = scene.add<ExperienceManager>("experience");
+    scene.add<ExperienceManager>("experience");
     scene.add<HPMPManager>("pools");
-    auto& fight = scene.add<DungeonManagerNEW>("fight", scene.catalogue, shippedDungeons(), experience);
+    auto& fight = scene.add<DungeonManagerNEW>("fight", scene.catalogue, shippedDungeons());
     auto& advert = scene.add<RewardedAdsFailDingeon>("continueAdvert");
     QObject::connect(&advert, &RewardedAd::rewarded, &fight, &DungeonManagerNEW::ContinueDungeon);
 }

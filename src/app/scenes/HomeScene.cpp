@@ -27,13 +27,13 @@ void wireHome(Wiring& scene)
     QObject::connect(&day, &DayStarter::maxManaReset, &day,
                      [&record = scene.gameData().Data] { reapplyStaminaNodes(record, shippedSkillNodes()); });
 
-    auto& experience = scene.add<ExperienceManager>("experience");
+    scene.add<ExperienceManager>("experience");
     scene.add<HPMPManager>("pools");
     // The status comes first, since the quest's reward depends on the rebirth bonus that it sets.
-    auto& status = scene.add<StatusManager>("status", scene.catalogue, experience);
+    auto& status = scene.add<StatusManager>("status", scene.catalogue);
     // What the open key hunt offers can still be claimed after midnight.
     date.held = [&hunt = status.eventChallenges] { return *hunt.EventPopUp; };
-    auto& quest = scene.add<DailyTask>("quest", experience, status);
+    auto& quest = scene.add<DailyTask>("quest", status);
     scene.add<MilestonesController>("milestones", scene.catalogue);
     scene.add<TutorialController>("tutorial");
     scene.add<PumpkinCollectableScript>("pumpkin");
@@ -43,7 +43,7 @@ void wireHome(Wiring& scene)
     auto& chests = scene.add<ChestHandler>("chests", scene.catalogue);
     QObject::connect(&quest, &DailyTask::finished, &chests, &ChestHandler::LoadChests);
 
-    scene.add<RewardedAdsDoubleXP>("doubleAdvert", quest, experience);
+    scene.add<RewardedAdsDoubleXP>("doubleAdvert", quest);
     scene.add<RewardedAdsFailedTasks>("rescueAdvert");
 }
 

@@ -16,15 +16,15 @@ namespace {
 
 void wireRealm(Wiring& scene)
 {
-    auto& experience = scene.add<ExperienceManager>("experience");
+    scene.add<ExperienceManager>("experience");
     scene.add<HPMPManager>("pools");
-    scene.add<EventHandler>("realm", scene.catalogue, experience);
+    scene.add<EventHandler>("realm", scene.catalogue);
 }
 
 void wireSummons(Wiring& scene)
 {
-    auto& experience = scene.add<ExperienceManager>("experience");
-    scene.add<SummonsHandler>("summons", scene.catalogue.summonDatabase, experience);
+    scene.add<ExperienceManager>("experience");
+    scene.add<SummonsHandler>("summons", scene.catalogue.summonDatabase);
 }
 
 void wireSkillTree(Wiring& scene)

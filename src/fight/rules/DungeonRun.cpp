@@ -3,14 +3,14 @@
 #include "core/Log.h"
 #include "core/Numbers.h"
 #include "fight/rules/Bag.h"
+#include "training/rules/Experience.h"
 
 namespace kinetra {
 
 using State = DungeonRunState;
 
-DungeonRun::DungeonRun(LevelData& record, const Catalogue& catalogue, Random& random,
-                       std::function<void(int)> addExperience)
-    : m_record(record), m_catalogue(catalogue), m_random(random), m_addExperience(std::move(addExperience))
+DungeonRun::DungeonRun(LevelData& record, const Catalogue& catalogue, Random& random)
+    : m_record(record), m_catalogue(catalogue), m_random(random)
 {
 }
 
@@ -115,7 +115,7 @@ void DungeonRun::Finish()
     if (m_state != State::BossCapture || m_attempts > 0)
         return;
     m_payout = payOut(m_spoils, m_record);
-    m_addExperience(truncated(m_payout.experience));
+    grantExperience(m_record, truncated(m_payout.experience));
     m_state = State::Finished;
 }
 
@@ -177,7 +177,7 @@ void DungeonRun::BeatEnemy()
     }
 
     // The last enemy's experience is granted now, and once more with the spoils.
-    m_addExperience(beaten.EnemyXP);
+    grantExperience(m_record, beaten.EnemyXP);
     countVictory(m_record);
     m_state = State::BossCapture;
     if (m_record.SummonIDs.contains(beaten.EnemyID)) {

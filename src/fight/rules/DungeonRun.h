@@ -28,8 +28,7 @@ class DungeonRun {
 public:
     using Play = std::variant<Exchange, SkillUse>;
 
-    DungeonRun(LevelData& record, const Catalogue& catalogue, Random& random,
-               std::function<void(int)> addExperience);
+    DungeonRun(LevelData& record, const Catalogue& catalogue, Random& random);
     Q_DISABLE_COPY_MOVE(DungeonRun)
 
     /// Rolls the corruption, draws the enemies and prepares the first.
@@ -89,7 +88,6 @@ private:
     LevelData& m_record;
     const Catalogue& m_catalogue;
     Random& m_random;
-    std::function<void(int)> m_addExperience;
 
     DungeonRunState m_state = DungeonRunState::NotSetUp;
     const Dungeon* m_dungeon = nullptr;

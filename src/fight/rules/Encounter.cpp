@@ -43,4 +43,10 @@ std::optional<MaterialDrop> dropMaterial(const Encounter& encounter, LevelData& 
     return drop;
 }
 
+void revive(LevelData& record)
+{
+    record.currentHealth = record.maxHealth / 2;
+    record.currentMana = record.maxMana / 2;
+}
+
 } // namespace kinetra

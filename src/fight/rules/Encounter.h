@@ -37,4 +37,7 @@ struct MaterialDrop {
 /// Rolls for the fallen enemy's material, and adds it to the record.
 std::optional<MaterialDrop> dropMaterial(const Encounter& encounter, LevelData& record, Random& random);
 
+/// An advert's reward: half of the hero's health and half of the mana.
+void revive(LevelData& record);
+
 } // namespace kinetra

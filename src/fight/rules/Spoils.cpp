@@ -3,6 +3,7 @@
 #include "catalogue/Possessions.h"
 #include "core/Numbers.h"
 #include "record/EventCounters.h"
+#include "record/TitleEffect.h"
 
 namespace kinetra {
 namespace {
@@ -29,7 +30,7 @@ void Spoils::collect(const Enemy& enemy, bool isLast, const Dungeon& dungeon, co
 
 Payout payOut(const Spoils& spoils, LevelData& record)
 {
-    const float bonus = record.titleType == u"StreakTitle" ? record.titleMultiplyer + 1 : 1;
+    const float bonus = titleEffect(record) == TitleEffect::Spoils ? record.titleMultiplyer + 1 : 1;
     const Payout payout{bonus * asFloat(spoils.CurrentXPReward), bonus * asFloat(spoils.CurrentCoinsReward),
                         bonus * asFloat(spoils.CurrentGemsReward)};
     addTo(record.Money, truncated(payout.coins));
@@ -44,7 +45,7 @@ Payout payOut(const Spoils& spoils, LevelData& record)
 void countVictory(LevelData& record)
 {
     countEvent(record, EventChallengeIndex::DungeonWin);
-    if (record.titleType == u"Energy Gain") {
+    if (titleEffect(record) == TitleEffect::EnergyGain) {
         addTo(record.Energy, truncated(record.titleMultiplyer));
         record.Energy = std::min(record.Energy, mostEnergyFromTitle);
     }
@@ -55,7 +56,7 @@ float captureChance(const LevelData& record, float difficulty)
     const float wits = (2 * asFloat(record.Intelligence) + asFloat(record.Level)) / difficulty;
     const float chance = (record.IntelligenceEquipmentBonus + 1) *
                          ((record.SummonChanceBonus + (record.IntelligenceBonus + wits)) * 100);
-    return record.titleType == u"SpecialSummon" ? chance * record.titleMultiplyer : chance;
+    return titleEffect(record) == TitleEffect::Capture ? chance * record.titleMultiplyer : chance;
 }
 
 bool tryCapture(const Enemy& enemy, float chance, LevelData& record, Random& random)

@@ -38,6 +38,19 @@ std::optional<ChestContents> buyChest(LevelData& record, const ChestKind& kind, 
     return giveChest(record, kind, catalogue, random);
 }
 
+bool canUnlockDailyChest(const LevelData& record)
+{
+    return !record.DailyChestAdWatched && record.DailyChestsLeft > 0;
+}
+
+void unlockDailyChest(LevelData& record)
+{
+    if (!canUnlockDailyChest(record))
+        return;
+    record.DailyChestAdWatched = true;
+    --record.DailyChestsLeft;
+}
+
 std::optional<ChestContents> openDailyChest(LevelData& record, const Catalogue& catalogue, Random& random)
 {
     if (!std::exchange(record.DailyChestAdWatched, false))
@@ -79,6 +92,13 @@ Result<RankChestPrize, RankChestRefusal> openRankChest(LevelData& record, QDate 
     addTo(record.Money, coins);
     addTo(record.Gems, gems);
     return RankChestPrize{piece, coins, gems};
+}
+
+RankChestPrize doubleRankChest(LevelData& record, const RankChestPrize& prize)
+{
+    addTo(record.Money, prize.coins);
+    addTo(record.Gems, prize.gems);
+    return {prize.piece, 2 * prize.coins, 2 * prize.gems};
 }
 
 } // namespace kinetra

@@ -38,6 +38,12 @@ ChestContents giveChest(LevelData& record, const ChestKind& kind, const Catalogu
 std::optional<ChestContents> buyChest(LevelData& record, const ChestKind& kind, const Catalogue& catalogue,
                                       Random& random);
 
+/// Whether one of the day's free chests is left, and none is waiting to be opened.
+bool canUnlockDailyChest(const LevelData& record);
+
+/// An advert's reward.
+void unlockDailyChest(LevelData& record);
+
 /// None unless an advert has unlocked one.
 std::optional<ChestContents> openDailyChest(LevelData& record, const Catalogue& catalogue, Random& random);
 
@@ -62,5 +68,8 @@ bool rankChestOpenedOn(const LevelData& record, QDate day);
 enum class RankChestRefusal { NoRank, OpenedToday, TooFewGems };
 Result<RankChestPrize, RankChestRefusal> openRankChest(LevelData& record, QDate today,
                                                        const Catalogue& catalogue, Random& random);
+
+/// An advert's reward: the prize's coins and gems once more. Returns what it has then paid in all.
+RankChestPrize doubleRankChest(LevelData& record, const RankChestPrize& prize);
 
 } // namespace kinetra

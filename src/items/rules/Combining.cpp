@@ -7,6 +7,11 @@
 
 namespace kinetra {
 
+bool sharesRank(const ItemList& placed, const Item& piece)
+{
+    return placed.empty() || placed.front()->Rank == piece.Rank;
+}
+
 std::optional<CombineRefusal> checkPlacement(const LevelData& record, const ItemList& pieces)
 {
     if (pieces.size() > piecesToCombine)
@@ -14,7 +19,7 @@ std::optional<CombineRefusal> checkPlacement(const LevelData& record, const Item
     for (const Item* piece : pieces) {
         if (!craftedRank(*piece))
             return CombineRefusal::TopRank;
-        if (piece->Rank != pieces.front()->Rank)
+        if (!sharesRank(pieces, *piece))
             return CombineRefusal::MixedRanks;
         if (std::ranges::count(pieces, piece) > spareCopies(record, piece->id))
             return CombineRefusal::NotOwned;

@@ -24,9 +24,7 @@ QList<int> drawOffers(const WeightedRandom<Entry>& table, Random& random)
     while (ids.size() < offersPerTable) {
         if (rest.Count() == 0)
             rest = table;
-        const Entry* drawn = rest.GetRandom(random);
-        ids << drawn->id;
-        std::erase_if(rest.list, [drawn](const auto& pair) { return pair.entry == drawn; });
+        ids << rest.take(random)->id;
     }
     return ids;
 }
@@ -57,6 +55,12 @@ QList<int> chooseRandomDailyItems(const Catalogue& catalogue, Random& random)
     for (const char* table : {"DailyShopWeaponsIndex", "DailyShopArmourIndex", "DailyShopAccessoriesIndex"})
         stock << drawOffers(catalogue.itemTables[table], random);
     return stock << drawOffers(catalogue.consumableTables["DailyShopConsumables"], random);
+}
+
+void ensureStock(LevelData& record, const Catalogue& catalogue, Random& random)
+{
+    if (offersOf(record.DailyShopItems, catalogue).isEmpty())
+        record.DailyShopItems = chooseRandomDailyItems(catalogue, random);
 }
 
 void resetShopDay(LevelData& record, QDate today)

@@ -22,6 +22,9 @@ QList<Offer> offersOf(const QList<int>& stock, const Catalogue& catalogue);
 /// A stock for a player who has never had one from the server.
 QList<int> chooseRandomDailyItems(const Catalogue& catalogue, Random& random);
 
+/// Keeps the stock that the record holds if it is usable, and draws one if not.
+void ensureStock(LevelData& record, const Catalogue& catalogue, Random& random);
+
 /// On another weekday than the last visit's, the offers and the daily chests are to be had again.
 void resetShopDay(LevelData& record, QDate today);
 

@@ -1,6 +1,7 @@
 #include "items/rules/Forging.h"
 
 #include "catalogue/Possessions.h"
+#include "record/Purse.h"
 
 #include <algorithm>
 
@@ -42,6 +43,18 @@ ForgeSet forgeSet(Rank rank)
              {"situps", 5, 30 + more},
              {"squats", 5, 20 + more},
              {"skipping", 30, skippingSeconds.at(indexOf(rank))}}};
+}
+
+qint64 missingMaterial(const LevelData& record, Rank rank)
+{
+    return std::max<qint64>(qint64{forgingMaterials} - material(record, rank), 0);
+}
+
+std::optional<ForgeSet> startForge(LevelData& record, Rank rank)
+{
+    if (!pay(material(record, rank), forgingMaterials))
+        return std::nullopt;
+    return forgeSet(rank);
 }
 
 bool finishForge(LevelData& record, int id, const ForgeSet& set)

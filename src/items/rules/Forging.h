@@ -27,6 +27,12 @@ using ForgeSet = std::array<ForgeExercise, 4>;
 /// For the ranks E to A.
 ForgeSet forgeSet(Rank rank);
 
+/// How much more of the rank's material a forge would need; 0 when there is enough.
+qint64 missingMaterial(const LevelData& record, Rank rank);
+
+/// Takes the material, and says which set to do. None, and nothing changes, when there is too little.
+std::optional<ForgeSet> startForge(LevelData& record, Rank rank);
+
 /// Swaps a spare piece for its result. False, and nothing changes, unless the whole set is done.
 bool finishForge(LevelData& record, int id, const ForgeSet& set);
 

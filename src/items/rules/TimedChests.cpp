@@ -40,6 +40,17 @@ void advanceUnlock(LevelData& record, const QDateTime& now)
     record.chestOpened = unlockElapsed(record, now) == unlockTime;
 }
 
+bool canHastenUnlock(const LevelData& record)
+{
+    return heldChests(record) > 0 && !record.chestOpened;
+}
+
+void hastenUnlock(LevelData& record)
+{
+    if (canHastenUnlock(record))
+        record.chestOpened = true;
+}
+
 std::optional<ChestContents> openTimedChest(LevelData& record, const Catalogue& catalogue, Random& random)
 {
     if (!record.chestOpened || heldChests(record) == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/Possessions.h"
 #include "items/rules/Chests.h"
 
 #include <QDateTime>
@@ -7,7 +8,6 @@
 
 namespace kinetra {
 
-inline constexpr int chestSlots = 3;
 inline constexpr std::chrono::minutes unlockTime = std::chrono::hours(2);
 
 int heldChests(const LevelData& record);
@@ -23,6 +23,12 @@ std::chrono::minutes unlockElapsed(const LevelData& record, const QDateTime& now
 
 /// Marks the chest as ready once its time is up.
 void advanceUnlock(LevelData& record, const QDateTime& now);
+
+/// Whether a chest is held and none is ready yet.
+bool canHastenUnlock(const LevelData& record);
+
+/// An advert's reward: a chest is ready at once.
+void hastenUnlock(LevelData& record);
 
 /// None unless a chest is ready.
 std::optional<ChestContents> openTimedChest(LevelData& record, const Catalogue& catalogue, Random& random);

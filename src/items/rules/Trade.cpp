@@ -3,21 +3,22 @@
 #include "catalogue/Possessions.h"
 #include "core/Numbers.h"
 #include "record/Purse.h"
+#include "record/TitleEffect.h"
 
 namespace kinetra {
 
 namespace {
 
-float titleBuff(const LevelData& record, QStringView type)
+float titleBuff(const LevelData& record, TitleEffect effect)
 {
-    return record.titleType == type ? record.titleMultiplyer : 0;
+    return titleEffect(record) == effect ? record.titleMultiplyer : 0;
 }
 
 } // namespace
 
 int sellValue(const LevelData& record, int price)
 {
-    return truncated((titleBuff(record, u"SellingBonus") + 0.5F) * asFloat(price));
+    return truncated((titleBuff(record, TitleEffect::SellingBonus) + 0.5F) * asFloat(price));
 }
 
 bool sellPiece(LevelData& record, const Item& piece)
@@ -46,12 +47,12 @@ bool spendCoins(LevelData& record, int coins)
 
 float shopPrice(const LevelData& record, int price)
 {
-    return std::max(0.0F, (1 - titleBuff(record, u"ShopDiscount")) * asFloat(price));
+    return std::max(0.0F, (1 - titleBuff(record, TitleEffect::ShopDiscount)) * asFloat(price));
 }
 
 int gemsFor(const LevelData& record, int coins)
 {
-    return truncated(asFloat(coins) / coinsPerGem * (titleBuff(record, u"ShopDiscount") + 1));
+    return truncated(asFloat(coins) / coinsPerGem * (titleBuff(record, TitleEffect::ShopDiscount) + 1));
 }
 
 bool convertCoins(LevelData& record, int coins)

@@ -18,7 +18,7 @@ using Outcome = WebReply::Outcome;
 constexpr auto cookieKey = "Cookie";
 constexpr qint64 largestReply = qint64{8} << 20;
 
-// The game compares these texts, and a server may send any phrase or none.
+// For the log only: the game goes by the status. A server's own phrase could be any text, or none.
 QString reasonPhrase(int status)
 {
     switch (status) {

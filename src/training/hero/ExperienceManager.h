@@ -4,7 +4,7 @@
 
 namespace kinetra {
 
-/// The one road by which experience reaches the hero, and the header that shows the result.
+/// Shows the level and the experience, and announces each gain of a level, whichever rule paid for it.
 class ExperienceManager : public Controller {
     KINETRA_COMPONENT
     KINETRA_SHOWN(int, Level)
@@ -17,14 +17,9 @@ class ExperienceManager : public Controller {
 public:
     using Controller::Controller;
 
-    /// `amount` is the reward before the rebirth bonus.
-    void AddExperience(int amount);
-
 protected:
-    void frame() override { UpdateScreen(); }
-
-private:
-    void UpdateScreen();
+    void start() override { Level = record().Level; }
+    void frame() override;
 };
 
 } // namespace kinetra

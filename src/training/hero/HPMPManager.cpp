@@ -1,13 +1,13 @@
 #include "training/hero/HPMPManager.h"
 
 #include "core/Numbers.h"
+#include "record/Resets.h"
 
 namespace kinetra {
 
 void HPMPManager::start()
 {
-    record().currentHealth = record().maxHealth;
-    record().currentMana = record().maxMana;
+    refillPools(record());
 }
 
 void HPMPManager::frame()

@@ -7,11 +7,8 @@ namespace kinetra {
 /// The attributes and the unspent points, as they stand.
 class STATS : public Controller {
     KINETRA_COMPONENT
-    KINETRA_SHOWN(QString, Strength)
-    KINETRA_SHOWN(QString, Agility)
-    KINETRA_SHOWN(QString, Sense)
-    KINETRA_SHOWN(QString, Stamina)
-    KINETRA_SHOWN(QString, Intelligence)
+    /// The labels of Strength, Agility, Sense, Stamina and Intelligence.
+    KINETRA_SHOWN(QStringList, attributes)
     KINETRA_SHOWN(int, AvailablePoints)
     KINETRA_SHOWN(int, skillPoints)
     KINETRA_SHOWN(int, Level)

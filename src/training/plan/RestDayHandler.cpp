@@ -1,6 +1,6 @@
 #include "training/plan/RestDayHandler.h"
 
-#include "core/Calendar.h"
+#include "training/rules/Plan.h"
 
 namespace kinetra {
 
@@ -17,12 +17,7 @@ void RestDayHandler::setRestDay(int dayOfWeek, bool rest)
 
 void RestDayHandler::Leave()
 {
-    record().RestDays.clear();
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
-        if (m_chosen[day - Qt::Monday])
-            record().RestDays << weekdayName(day);
-    }
-    record().ChangingRestDays = false;
+    adoptRestDays(record(), m_chosen);
     goTo(changing ? SceneId::HomeScene : SceneId::ExercisePickerScene);
 }
 

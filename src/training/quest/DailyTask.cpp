@@ -2,7 +2,6 @@
 
 #include "core/Numbers.h"
 #include "training/StatusManager.h"
-#include "training/hero/ExperienceManager.h"
 #include "training/plan/ExercisePictures.h"
 #include "training/rules/DailyQuest.h"
 #include "training/rules/Experience.h"
@@ -36,8 +35,7 @@ Row taskRow(const LevelData& record, int slot)
 
 } // namespace
 
-DailyTask::DailyTask(const Shell& shell, ExperienceManager& experience, StatusManager& status)
-    : Controller(shell), m_experience(experience), m_status(status)
+DailyTask::DailyTask(const Shell& shell, StatusManager& status) : Controller(shell), m_status(status)
 {
     connect(&status.hardening, &HardeningChoice::planChanged, this, &DailyTask::UpdateDaily);
 }
@@ -93,7 +91,7 @@ void DailyTask::Finish()
     if (!reward)
         return;
 
-    pay(reward->experience);
+    m_experiencePaid = reward->experience;
     chestEarned = reward->chest;
     Q_EMIT finished();
     showReward(reward->experience, reward->chest ? "Golden Chest" : "Not Enough Room");
@@ -105,15 +103,8 @@ void DailyTask::SkipDailyChallenge()
     if (!reward)
         return;
 
-    pay(reward->experience);
-    showReward(truncated(asFloat(record().XPamount) * skipShare * (1 + record().RebirthXpBonus)),
-               "No Chest For Disclaimer");
-}
-
-void DailyTask::pay(int experience)
-{
-    m_experiencePaid = experience;
-    m_experience.AddExperience(experience);
+    m_experiencePaid = reward->experience;
+    showReward(shownSkipExperience(record()), "No Chest For Disclaimer");
 }
 
 void DailyTask::showExperience(int amount)

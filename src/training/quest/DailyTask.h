@@ -4,7 +4,6 @@
 
 namespace kinetra {
 
-class ExperienceManager;
 class StatusManager;
 
 /// The daily quest of the home screen: the day's cycle, the tap counters, finishing and skipping.
@@ -41,7 +40,7 @@ class DailyTask : public Controller {
     KINETRA_CUE(Missed1Day)
 
 public:
-    DailyTask(const Shell& shell, ExperienceManager& experience, StatusManager& status);
+    DailyTask(const Shell& shell, StatusManager& status);
 
     Q_INVOKABLE void OpenDailyTasks();
     Q_INVOKABLE void CloseDailyTasks() { DailyTasks = false; }
@@ -77,11 +76,9 @@ protected:
 
 private:
     void count(int slot);
-    void pay(int experience);
     void showExperience(int amount);
     void showReward(int experience, const QString& chestType);
 
-    ExperienceManager& m_experience;
     StatusManager& m_status;
     /// The day whose quest is shown.
     QDate m_day;

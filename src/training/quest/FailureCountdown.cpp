@@ -32,9 +32,9 @@ Routine FailureCountdown::Failed()
         adsWatchedText = outOf(record().adsWatched, rescueAdverts);
         FailedTimer = clockText(timeRemaining - 1);
 
-        if (record().adsWatched >= rescueAdverts) {
-            rescue(record(), today());
-        } else if (timeRemaining == 0) {
+        if (rescueByAdverts(record(), today()))
+            break;
+        if (timeRemaining == 0) {
             GiveUp();
         } else {
             co_await wait(1s);
@@ -47,10 +47,8 @@ Routine FailureCountdown::Failed()
 
 void FailureCountdown::UseItem()
 {
-    if (!record().FailedTasks || !takeConsumable(record(), rescueItemId))
-        return;
-    rescue(record(), today());
-    FailedPopUp = false;
+    if (rescueByItem(record(), today()))
+        FailedPopUp = false;
 }
 
 void FailureCountdown::GiveUp()

@@ -1,15 +1,13 @@
 #include "training/quest/SideChallengeBoard.h"
 
 #include "catalogue/Catalogue.h"
-#include "training/hero/ExperienceManager.h"
 #include "training/rules/Experience.h"
 #include "training/rules/SideChallenges.h"
 
 namespace kinetra {
 
-SideChallengeBoard::SideChallengeBoard(const Shell& shell, const Catalogue& catalogue,
-                                       ExperienceManager& experience)
-    : Controller(shell), m_catalogue(catalogue), m_experience(experience)
+SideChallengeBoard::SideChallengeBoard(const Shell& shell, const Catalogue& catalogue)
+    : Controller(shell), m_catalogue(catalogue)
 {
 }
 
@@ -29,9 +27,8 @@ void SideChallengeBoard::FinishedChallenge(int challengeID)
     if (!reward)
         return;
 
-    GrantSmallReward(reward->experience);
+    showSmallReward(reward->experience);
     if (reward->allFour) {
-        m_experience.AddExperience(AllFourReward::experience);
         CloseDailyChallenges();
         BigReward = true;
     }
@@ -52,10 +49,9 @@ void SideChallengeBoard::DrawChallenges()
     doneCount = finished;
 }
 
-void SideChallengeBoard::GrantSmallReward(int XPAmount)
+void SideChallengeBoard::showSmallReward(int XPAmount)
 {
     smallRewardText = QString("Gained +%1 XP").arg(withRebirthBonus(record(), XPAmount));
-    m_experience.AddExperience(XPAmount);
     SmallReward.fire();
 }
 

@@ -4,7 +4,6 @@
 
 namespace kinetra {
 
-class ExperienceManager;
 struct Catalogue;
 
 /// The day's four side challenges, which the player reports done.
@@ -19,7 +18,7 @@ class SideChallengeBoard : public Controller {
     KINETRA_CUE(SmallReward)
 
 public:
-    SideChallengeBoard(const Shell& shell, const Catalogue& catalogue, ExperienceManager& experience);
+    SideChallengeBoard(const Shell& shell, const Catalogue& catalogue);
 
     /// Draws new challenges if they are due, and shows them.
     void CheckChallenges();
@@ -32,10 +31,9 @@ public:
 
 private:
     void DrawChallenges();
-    void GrantSmallReward(int XPAmount);
+    void showSmallReward(int XPAmount);
 
     const Catalogue& m_catalogue;
-    ExperienceManager& m_experience;
 };
 
 } // namespace kinetra

@@ -1,13 +1,17 @@
 #include "training/rules/DailyQuest.h"
 
+#include "catalogue/Possessions.h"
+#include "catalogue/ShopItem.h"
 #include "core/Calendar.h"
 #include "core/Numbers.h"
 #include "record/Rank.h"
+#include "training/rules/Experience.h"
 
 namespace kinetra {
 namespace {
 
-constexpr int chestRoom = 3;
+/// The share of the day's experience that skipping pays.
+constexpr float skipShare = 0.4F;
 
 void updatePenaltyFactor(LevelData& record)
 {
@@ -26,6 +30,14 @@ void endDay(LevelData& record, QDate today)
     record.FailedTasks = false;
     for (const Slot& slot : dailySlots)
         addTo(record.*slot.countEver, std::exchange(record.*slot.countToday, 0));
+}
+
+void rescue(LevelData& record, QDate today)
+{
+    record.DTDay = today.dayOfYear();
+    record.adsWatched = 0;
+    record.missed1Day = false;
+    record.FailedTasks = false;
 }
 
 } // namespace
@@ -94,12 +106,11 @@ Result<QuestReward, QuestRefusal> finishQuest(LevelData& record, QDate today)
             return QuestRefusal::TargetsNotReached;
     }
 
-    const QuestReward reward{questExperience(record), record.ChestsInventory.size() < chestRoom};
+    const QuestReward reward{questExperience(record), giveTimedChest(record)};
     endDay(record, today);
-    if (reward.chest)
-        record.ChestsInventory << "golden";
     priceTheDay(record);
     record.dailiesCompleted += 1;
+    grantExperience(record, reward.experience);
     return reward;
 }
 
@@ -109,15 +120,46 @@ Result<QuestReward, QuestRefusal> skipQuest(LevelData& record, QDate today)
         return QuestRefusal::AlreadyDone;
     endDay(record, today);
     record.skippedDaily = true;
-    return QuestReward{.experience = truncated(asFloat(record.XPamount) * skipShare)};
+    const QuestReward reward{.experience = truncated(asFloat(record.XPamount) * skipShare)};
+    grantExperience(record, reward.experience);
+    return reward;
 }
 
-void rescue(LevelData& record, QDate today)
+int shownSkipExperience(const LevelData& record)
 {
-    record.DTDay = today.dayOfYear();
-    record.adsWatched = 0;
-    record.missed1Day = false;
-    record.FailedTasks = false;
+    return truncated(asFloat(record.XPamount) * skipShare * (1 + record.RebirthXpBonus));
+}
+
+void doubleQuestReward(LevelData& record, int experience)
+{
+    grantExperience(record, experience);
+    record.skippedDaily = false;
+}
+
+bool needsRescueAdvert(const LevelData& record)
+{
+    return record.adsWatched < rescueAdverts;
+}
+
+void countRescueAdvert(LevelData& record)
+{
+    addTo(record.adsWatched, 1);
+}
+
+bool rescueByAdverts(LevelData& record, QDate today)
+{
+    if (!record.FailedTasks || needsRescueAdvert(record))
+        return false;
+    rescue(record, today);
+    return true;
+}
+
+bool rescueByItem(LevelData& record, QDate today)
+{
+    if (!record.FailedTasks || !takeConsumable(record, rescueItemId))
+        return false;
+    rescue(record, today);
+    return true;
 }
 
 } // namespace kinetra

@@ -37,24 +37,33 @@ int questExperience(const LevelData& record);
 enum class QuestRefusal { AlreadyDone, NoPlan, TargetsNotReached };
 
 struct QuestReward {
-    /// Still to be granted.
+    /// Before the rebirth bonus.
     int experience = 0;
     bool chest = false;
 };
 
-/// Ends the day, raises the streak, adds a golden chest if there is room, and prices tomorrow.
+/// Ends the day, pays it, raises the streak, adds a golden chest if there is room, and prices tomorrow.
 Result<QuestReward, QuestRefusal> finishQuest(LevelData& record, QDate today);
 
-/// The share of the day's experience that skipping pays.
-inline constexpr float skipShare = 0.4F;
-
-/// Ends the day whatever the counts. The streak rises, but there is no chest.
+/// Ends the day whatever the counts, for a share of its experience. The streak rises, but there is no chest.
 Result<QuestReward, QuestRefusal> skipQuest(LevelData& record, QDate today);
+
+/// What the reward panel names for a skipped day.
+int shownSkipExperience(const LevelData& record);
+
+/// An advert's reward: the experience of the day that has just ended, once more.
+void doubleQuestReward(LevelData& record, int experience);
 
 /// This many adverts save the hero from the failure penalty, as the rescue item does.
 inline constexpr int rescueAdverts = 3;
 
-/// Ends the failure countdown. Today's quest stays open and the streak stays lost.
-void rescue(LevelData& record, QDate today);
+bool needsRescueAdvert(const LevelData& record);
+void countRescueAdvert(LevelData& record);
+
+// The two ways to end the failure countdown. Today's quest stays open and the streak stays lost. Each is
+// false, and nothing changes, when no countdown runs or the player lacks what it takes.
+
+bool rescueByAdverts(LevelData& record, QDate today);
+bool rescueByItem(LevelData& record, QDate today);
 
 } // namespace kinetra

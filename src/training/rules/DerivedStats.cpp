@@ -1,6 +1,7 @@
 #include "training/rules/DerivedStats.h"
 
 #include "core/Numbers.h"
+#include "record/TitleEffect.h"
 
 namespace kinetra {
 namespace {
@@ -12,7 +13,7 @@ int scaled(float factor, int value)
 
 float staminaTitleFactor(const LevelData& record)
 {
-    if (record.titleType != "SpecialStamina")
+    if (titleEffect(record) != TitleEffect::Stamina)
         return 1;
     // An older save holds 1.25 or 1.5 for the titles that are now 0.75 and 0.5.
     return std::min(record.titleMultiplyer, 2 - record.titleMultiplyer);
@@ -20,11 +21,11 @@ float staminaTitleFactor(const LevelData& record)
 
 DerivedStats withTitle(DerivedStats stats, const LevelData& record)
 {
-    if (record.titleType == "SpecialDamage")
+    if (titleEffect(record) == TitleEffect::Damage)
         stats.damage = scaled(record.titleMultiplyer, stats.damage);
-    else if (record.titleType == "SpecialSpeed")
+    else if (titleEffect(record) == TitleEffect::Speed)
         stats.speed = scaled(record.titleMultiplyer, stats.speed);
-    else if (record.titleType == "SpecialSense")
+    else if (titleEffect(record) == TitleEffect::Dodge)
         stats.dodge *= record.titleMultiplyer;
     return stats;
 }

@@ -45,4 +45,10 @@ void spendPoint(LevelData& record, int LevelData::*attribute)
     addTo(record.PointsSpent, 1);
 }
 
+void resetPoints(LevelData& record)
+{
+    record.Strength = record.Agility = record.Sense = record.Stamina = record.Intelligence = 1;
+    record.Points = record.Level;
+}
+
 } // namespace kinetra

@@ -13,4 +13,7 @@ void grantExperience(LevelData& record, int amount);
 /// Moves one unspent point into the attribute, if there is one to spend.
 void spendPoint(LevelData& record, int LevelData::*attribute);
 
+/// An advert's reward: every attribute back at 1, and a point to spend for each level.
+void resetPoints(LevelData& record);
+
 } // namespace kinetra

@@ -1,5 +1,6 @@
 #include "training/rules/Plan.h"
 
+#include "core/Calendar.h"
 #include "core/Numbers.h"
 
 namespace kinetra {
@@ -69,6 +70,16 @@ void adoptPlan(LevelData& record, const LevelData& draft)
         record.*slot.target = draft.*slot.target;
     }
     priceTheDay(record);
+}
+
+void adoptRestDays(LevelData& record, const std::array<bool, 7>& rests)
+{
+    record.RestDays.clear();
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        if (rests[day - Qt::Monday])
+            record.RestDays << weekdayName(day);
+    }
+    record.ChangingRestDays = false;
 }
 
 void priceTheDay(LevelData& record)

@@ -76,6 +76,9 @@ bool hasCompletePlan(const LevelData& record);
 /// Takes over the draft's exercises and targets, and prices the day.
 void adoptPlan(LevelData& record, const LevelData& draft);
 
+/// Stores the days, Monday first, on which the hero rests. That uses up a change that was paid for.
+void adoptRestDays(LevelData& record, const std::array<bool, 7>& rests);
+
 /// Works out the experience of a day from the plan and the streak, and stores it.
 void priceTheDay(LevelData& record);
 

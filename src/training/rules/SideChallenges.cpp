@@ -3,6 +3,7 @@
 #include "core/Calendar.h"
 #include "core/Numbers.h"
 #include "record/EventCounters.h"
+#include "training/rules/Experience.h"
 
 #include <numeric>
 
@@ -53,14 +54,17 @@ std::optional<SideChallengeReward> reportSideChallenge(LevelData& record, std::s
         return std::nullopt;
 
     record.*doneFlags[row] = true;
+    const int experience = pool[record.ChallengeIDs[row]].xp;
+    grantExperience(record, experience);
     const bool allFour = ++record.completedChallenges == sideChallengeCount;
     if (allFour) {
         ++record.completedChallenges;
+        grantExperience(record, AllFourReward::experience);
         addTo(record.Money, AllFourReward::coins);
         addTo(record.Gems, AllFourReward::gems);
         countEvent(record, EventChallengeIndex::AllSideChallenges);
     }
-    return SideChallengeReward{pool[record.ChallengeIDs[row]].xp, allFour};
+    return SideChallengeReward{experience, allFour};
 }
 
 } // namespace kinetra

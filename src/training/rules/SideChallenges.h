@@ -26,13 +26,13 @@ void drawSideChallenges(LevelData& record, std::span<const SideChallenge> pool, 
 bool isSideChallengeDone(const LevelData& record, int row);
 
 struct SideChallengeReward {
-    /// The challenge's own experience, still to be granted.
+    /// The challenge's own experience, before the rebirth bonus.
     int experience = 0;
-    /// The coins and gems of the `AllFourReward` have been paid; its experience is still to be granted.
+    /// The `AllFourReward` has been paid as well.
     bool allFour = false;
 };
 
-/// None for a row, counted from 0, that does not exist or is already done.
+/// Marks the row as done and pays it. None for a row, counted from 0, that does not exist or is already done.
 std::optional<SideChallengeReward> reportSideChallenge(LevelData& record, std::span<const SideChallenge> pool,
                                                        int row);
 

@@ -1,6 +1,7 @@
 #include "training/seasons/KeyChest.h"
 
 #include "catalogue/Catalogue.h"
+#include "core/Numbers.h"
 #include "training/rules/Seasons.h"
 
 namespace kinetra {
@@ -19,6 +20,13 @@ void KeyChest::start()
     closedPicture = look.closedIcon;
     openPicture = look.openIcon;
     colour = look.colour;
+}
+
+void KeyChest::frame()
+{
+    keys = record().KeysOwned;
+    keyProgress = progress(keys, keyChestPrice);
+    affordable = keys >= keyChestPrice;
 }
 
 Routine KeyChest::OpenHalloweenChest()

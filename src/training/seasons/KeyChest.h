@@ -14,6 +14,8 @@ class KeyChest : public Controller {
     KINETRA_SHOWN(bool, EventChestView)
     KINETRA_SHOWN(int, keys)
     KINETRA_SHOWN(int, price)
+    KINETRA_SHOWN(double, keyProgress)
+    KINETRA_SHOWN(bool, affordable)
     KINETRA_CUE(tooFewKeys)
     KINETRA_SHOWN(QString, closedPicture)
     KINETRA_SHOWN(QString, openPicture)
@@ -37,7 +39,7 @@ public:
 protected:
     void start() override;
     void startAgain() override { start(); }
-    void frame() override { keys = record().KeysOwned; }
+    void frame() override;
 
 private:
     Routine OpenHalloweenChest();

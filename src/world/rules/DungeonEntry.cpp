@@ -16,6 +16,11 @@ constexpr std::array rankEntered{&LevelData::ERankEntered,  &LevelData::DRankEnt
                                  &LevelData::ARankEntered,  &LevelData::SRankEntered,
                                  &LevelData::SSRankEntered, &LevelData::SSSRankEntered};
 
+QStringList dailySpecials()
+{
+    return {"All Enemies", "The Four Golems", "Only Bosses"};
+}
+
 void countEntry(LevelData& record, const QDateTime& now)
 {
     --record.Energy;
@@ -31,6 +36,11 @@ int openingLevel(Rank rank)
     return openingLevels[indexOf(rank)];
 }
 
+bool isRankOpen(const LevelData& record, Rank rank)
+{
+    return record.Level >= openingLevel(rank);
+}
+
 int ranksOpenAt(int level)
 {
     return static_cast<int>(std::ranges::upper_bound(openingLevels, level) - openingLevels.begin());
@@ -41,17 +51,33 @@ int trialLevel(const QString& trial)
     return trial == u"EX-Rank" ? 250 : 300;
 }
 
+bool isTrialOpen(const LevelData& record, const QString& trial)
+{
+    return record.Level >= trialLevel(trial);
+}
+
 void refillSpecials(LevelData& record, QDate today)
 {
     if (record.LastDayDungeonUpdated == weekdayName(today))
         return;
-    record.AvailableDungeons = {"All Enemies", "The Four Golems", "Only Bosses"};
+    record.AvailableDungeons = dailySpecials();
     record.LastDayDungeonUpdated = weekdayName(today);
+}
+
+bool canAffordEntry(const LevelData& record, int price)
+{
+    return record.Energy > 0 && record.Money >= price;
 }
 
 Result<Done, EntryRefusal> enterDungeon(LevelData& record, const QString& key, int price,
                                         const QDateTime& now)
 {
+    const auto rank = parseRank(key);
+    if (rank && !isRankOpen(record, *rank))
+        return EntryRefusal::LevelTooLow;
+    if (dailySpecials().contains(record.DungeonChosen) &&
+        !record.AvailableDungeons.contains(record.DungeonChosen))
+        return EntryRefusal::EnteredToday;
     if (record.Energy < 1)
         return EntryRefusal::NoEnergy;
     if (!pay(record.Money, price))
@@ -59,7 +85,7 @@ Result<Done, EntryRefusal> enterDungeon(LevelData& record, const QString& key, i
 
     if (key == u"Training")
         record.ERankTrainingEntered = true;
-    else if (const auto rank = parseRank(key))
+    else if (rank)
         record.*rankEntered[indexOf(*rank)] = true;
     else
         record.AvailableDungeons.removeOne(record.DungeonChosen);
@@ -71,7 +97,7 @@ Result<Done, EntryRefusal> enterTrial(LevelData& record, const QString& trial, c
 {
     if (record.Energy < 1)
         return EntryRefusal::NoEnergy;
-    if (record.Level < trialLevel(trial))
+    if (!isTrialOpen(record, trial))
         return EntryRefusal::LevelTooLow;
     record.DungeonChosen = trial;
     countEntry(record, now);

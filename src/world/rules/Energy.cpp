@@ -2,6 +2,7 @@
 
 #include "core/Calendar.h"
 #include "core/Numbers.h"
+#include "record/TitleEffect.h"
 
 namespace kinetra {
 namespace {
@@ -17,7 +18,7 @@ qint64 missingEnergy(const LevelData& record)
 
 int maxEnergy(const LevelData& record)
 {
-    return record.titleType == u"Extra Energy" ? 10 : 5;
+    return titleEffect(record) == TitleEffect::ExtraEnergy ? 10 : 5;
 }
 
 void regainEnergy(LevelData& record, const QDateTime& now)
@@ -32,8 +33,19 @@ void regainEnergy(LevelData& record, const QDateTime& now)
     const qint64 gain = std::clamp<qint64>(stamp->secsTo(now) / secondsPerPoint, 0, missingEnergy(record));
     addTo(record.Energy, gain);
     // A stamp in the future, left by a clock that was set back, would hold the next point up.
-    if (missingEnergy(record) > 0)
+    if (lacksEnergy(record))
         record.LastTimeEnergyUsed = toTimeStamp(std::min(stamp->addSecs(gain * secondsPerPoint), now));
+}
+
+bool lacksEnergy(const LevelData& record)
+{
+    return missingEnergy(record) > 0;
+}
+
+void gainEnergyPoint(LevelData& record)
+{
+    if (lacksEnergy(record))
+        ++record.Energy;
 }
 
 QString energyText(const LevelData& record)

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "record/Rank.h"
 #include "training/rules/DerivedStats.h"
+#include "training/rules/Experience.h"
 
 namespace kinetra {
 namespace {
@@ -17,10 +18,8 @@ constexpr std::array gradeScores{2500, 5000, 10000, 20000, 40000, 80000, 160000}
 EnemyList drawRaid(WeightedRandomEnemy table, Random& random)
 {
     EnemyList raid;
-    while (raid.size() < raidSize && table.Count() > 0) {
-        raid.push_back(table.GetRandom(random));
-        std::erase_if(table.list, [&raid](const auto& pair) { return pair.entry == raid.back(); });
-    }
+    while (raid.size() < raidSize && table.Count() > 0)
+        raid.push_back(table.take(random));
     return raid;
 }
 
@@ -40,6 +39,21 @@ int eventHit(const LevelData& record, const Enemy& enemy)
 {
     // A defence above 100 % stops the blow, but does not heal.
     return std::max(truncated((1 - record.DefenceEquipmentBonus) * asFloat(enemy.EnemyDamage)), 0);
+}
+
+void takeEventHit(LevelData& record, int hit)
+{
+    addTo(record.currentHealth, -hit);
+}
+
+bool hasFallen(const LevelData& record)
+{
+    return record.currentHealth <= 0;
+}
+
+void riseFromFall(LevelData& record)
+{
+    record.currentHealth = 1;
 }
 
 QString eventGrade(int score)
@@ -66,6 +80,7 @@ void payVisit(const EventTotals& totals, LevelData& record)
 {
     addTo(record.Money, totals.OverallCoins);
     addTo(record.Gems, totals.OverallGems);
+    grantExperience(record, totals.OverallXP);
 }
 
 EventRun::EventRun(const OnlineEvent& event, const Catalogue& catalogue, Random& random)

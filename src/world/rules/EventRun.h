@@ -15,6 +15,12 @@ int restBonus(int reps);
 /// What the enemy's answer to a set takes from the hero.
 int eventHit(const LevelData& record, const Enemy& enemy);
 
+void takeEventHit(LevelData& record, int hit);
+bool hasFallen(const LevelData& record);
+
+/// A hero who has fallen leaves the realm with one point of health.
+void riseFromFall(LevelData& record);
+
 /// "E" to "SSS".
 QString eventGrade(int score);
 
@@ -31,7 +37,7 @@ struct EventTotals {
     int score() const;
 };
 
-/// Hands over the coins and the gems of a visit that has ended. The experience is left to the caller.
+/// Hands over the coins, the gems and the experience of a visit that has ended.
 void payVisit(const EventTotals& totals, LevelData& record);
 
 /// The share of a set's damage that one enemy took.

@@ -2,6 +2,7 @@
 
 #include "core/Calendar.h"
 #include "core/Numbers.h"
+#include "training/rules/Experience.h"
 
 #include <utility>
 
@@ -44,12 +45,15 @@ bool canPlace(const LevelData& record, int summonId)
     return !record.IsInDungeon && !record.EquippedSummonID.contains(summonId);
 }
 
-void placeSummon(LevelData& record, int summonId, int slot)
+bool placeSummon(LevelData& record, int summonId, int slot)
 {
+    if (slot >= openSlots(record) || !canPlace(record, summonId))
+        return false;
     if (slot < record.EquippedSummonID.size())
         record.EquippedSummonID[slot] = summonId;
     else
         record.EquippedSummonID << summonId;
+    return true;
 }
 
 int partyStrength(const LevelData& record, const SummonDatabase& summons)
@@ -74,10 +78,18 @@ QString prepareParty(LevelData& record, const SummonDatabase& summons)
     return dungeon.grade;
 }
 
-void startParty(LevelData& record, const QDateTime& now)
+bool canSendParty(const LevelData& record, const SummonDatabase& summons)
 {
+    return !record.IsInDungeon && partyStrength(record, summons) > 0;
+}
+
+bool startParty(LevelData& record, const SummonDatabase& summons, const QDateTime& now)
+{
+    if (!canSendParty(record, summons))
+        return false;
     record.timeStartedSummonDungeon = toTimeStamp(now);
     record.IsInDungeon = true;
+    return true;
 }
 
 qint64 partySecondsLeft(const LevelData& record, const QDateTime& now)
@@ -96,6 +108,7 @@ std::optional<PartyReward> collectParty(LevelData& record, const QDateTime& now)
                              .experience = std::exchange(record.SummonXPReward, 0)};
     addTo(record.Money, reward.coins);
     addTo(record.Gems, reward.gems);
+    grantExperience(record, reward.experience);
     record.IsInDungeon = false;
     return reward;
 }

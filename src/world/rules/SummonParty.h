@@ -18,8 +18,9 @@ void trimParty(LevelData& record);
 /// False for a summon that is placed already, and for all while the party is out.
 bool canPlace(const LevelData& record, int summonId);
 
-/// Replaces the summon in the slot, counted from 0. If that is empty, takes the first slot that is.
-void placeSummon(LevelData& record, int summonId, int slot);
+/// Replaces the summon in the slot, counted from 0. If that is empty, takes the first slot that is. False,
+/// and nothing changes, for a slot that is locked or a summon that can't be placed.
+bool placeSummon(LevelData& record, int summonId, int slot);
 
 /// The damage a minute of the placed summons together.
 int partyStrength(const LevelData& record, const SummonDatabase& summons);
@@ -27,7 +28,11 @@ int partyStrength(const LevelData& record, const SummonDatabase& summons);
 /// Writes the rewards and the length of a party at the hero's level into the record, and returns its grade.
 QString prepareParty(LevelData& record, const SummonDatabase& summons);
 
-void startParty(LevelData& record, const QDateTime& now);
+/// Whether the party is at home, and has a summon in it that can fight.
+bool canSendParty(const LevelData& record, const SummonDatabase& summons);
+
+/// False, and nothing changes, when the party can't be sent.
+bool startParty(LevelData& record, const SummonDatabase& summons, const QDateTime& now);
 
 /// 0 once the party is back. One whose start can't be read is back.
 qint64 partySecondsLeft(const LevelData& record, const QDateTime& now);
@@ -38,7 +43,7 @@ struct PartyReward {
     int experience = 0;
 };
 
-/// Ends a party that is back and pays its coins and gems. The experience is the caller's to grant.
+/// Ends a party that is back and pays its reward.
 std::optional<PartyReward> collectParty(LevelData& record, const QDateTime& now);
 
 } // namespace kinetra

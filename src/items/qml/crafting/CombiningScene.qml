@@ -75,8 +75,10 @@ ScenePage {
         emptyPicture: "backpack"
         emptyText: "No spare gear of the ranks E to A."
         delegate: ItemTile {
+            required property bool fits
+
             objectName: `AddItemToCombine(${itemID})`
-            available: page.combining.placedRank === "" || page.combining.placedRank === rank
+            available: fits
             onClicked: page.combining.AddItemToCombine(itemID)
         }
     }

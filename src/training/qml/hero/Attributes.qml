@@ -1,6 +1,6 @@
 import QtQuick
 
-// How the five attributes are shown. A name is also that of its label in STATS.
+// How the five attributes are shown, in the order of their labels in STATS.
 ListModel {
     ListElement { name: "Strength"; picture: "biceps"; tint: "#f0506e"; effect: "Damage" }
     ListElement { name: "Agility"; picture: "wingfoot"; tint: "#3ddc84"; effect: "Speed and critical hits" }

@@ -33,7 +33,7 @@ RowLayout {
             picture: "locked-chest"
             tint: Theme.fire
             text: header.status.keyChest.DaysLeft
-            calling: header.status.keyChest.keys >= header.status.keyChest.price
+            calling: header.status.keyChest.affordable
             Accessible.name: `Key chest, ${text}`
             onClicked: header.status.keyChest.DisplayHalloweenChest()
         }

@@ -43,7 +43,7 @@ Dialog {
     ActionButton {
         objectName: "RebirthButton"
         implicitHeight: 56
-        primary: dialog.rite.levelProgress >= 1
+        primary: dialog.rite.RebirthNotification
         text: "BE REBORN"
         onClicked: dialog.rite.RebirthButton()
     }

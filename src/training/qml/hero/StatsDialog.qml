@@ -43,6 +43,7 @@ Dialog {
             RowLayout {
                 id: attribute
 
+                required property int index
                 required property string name
                 required property string picture
                 required property color tint
@@ -56,7 +57,7 @@ Dialog {
                 }
                 Heading {
                     Layout.fillWidth: true
-                    text: dialog.stats[attribute.name]
+                    text: dialog.stats.attributes[attribute.index]
                     size: 14
                     color: Theme.muted
                 }

@@ -59,6 +59,7 @@ ScenePage {
         RowLayout {
             id: attribute
 
+            required property int index
             required property string name
             required property string picture
             required property string effect
@@ -70,7 +71,7 @@ ScenePage {
             RowButton {
                 objectName: `ViewStatInfo(${attribute.name})`
                 implicitHeight: 70
-                text: page.points[attribute.name]
+                text: page.points.attributes[attribute.index]
                 detail: attribute.effect
                 picture: attribute.picture
                 pictureColor: attribute.tint
@@ -86,7 +87,15 @@ ScenePage {
                 size: 28
                 color: page.points.AvailablePoints > 0 ? Theme.action : Theme.line
                 framed: true
-                onClicked: page.points[objectName]()
+                onClicked: {
+                    switch (attribute.name) {
+                    case "Strength": page.points.AddStrength(); break;
+                    case "Agility": page.points.AddAgility(); break;
+                    case "Sense": page.points.AddSense(); break;
+                    case "Stamina": page.points.AddStamina(); break;
+                    case "Intelligence": page.points.AddIntelligence(); break;
+                    }
+                }
             }
         }
     }

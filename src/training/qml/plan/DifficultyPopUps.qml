@@ -28,7 +28,13 @@ ColumnLayout {
             readonly property color tint: [Theme.done, Theme.stamina, Theme.arcane, Theme.action, Theme.health][index]
 
             function select() {
-                list.picker[`Select${key}`]();
+                switch (key) {
+                case "Easy": list.picker.SelectEasy(); break;
+                case "Medium": list.picker.SelectMedium(); break;
+                case "Hard": list.picker.SelectHard(); break;
+                case "EasyClassic": list.picker.SelectEasyClassic(); break;
+                case "Classic": list.picker.SelectClassic(); break;
+                }
             }
 
             spacing: 6

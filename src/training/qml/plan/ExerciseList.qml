@@ -22,23 +22,14 @@ Sheet {
         rowSpacing: 6
         columnSpacing: 6
 
-        Repeater {
-            model: ["All", "Push", "Abs", "Legs", "Pull", "Skills", "Cardio", "Weights"]
-
-            Tab {
-                required property string modelData
-
-                objectName: modelData
-                Layout.preferredWidth: 1
-                text: modelData
-                current: sheet.family === modelData
-                onClicked: {
-                    sheet.family = modelData;
-                    sheet.picker[modelData]();
-                    rows.positionViewAtBeginning();
-                }
-            }
-        }
+        FamilyTab { text: "All"; onChosen: sheet.picker.All() }
+        FamilyTab { text: "Push"; onChosen: sheet.picker.Push() }
+        FamilyTab { text: "Abs"; onChosen: sheet.picker.Abs() }
+        FamilyTab { text: "Legs"; onChosen: sheet.picker.Legs() }
+        FamilyTab { text: "Pull"; onChosen: sheet.picker.Pull() }
+        FamilyTab { text: "Skills"; onChosen: sheet.picker.Skills() }
+        FamilyTab { text: "Cardio"; onChosen: sheet.picker.Cardio() }
+        FamilyTab { text: "Weights"; onChosen: sheet.picker.Weights() }
     }
     ScrollList {
         id: rows
@@ -65,6 +56,19 @@ Sheet {
                 size: 15
                 color: Theme.action
             }
+        }
+    }
+
+    component FamilyTab: Tab {
+        signal chosen
+
+        objectName: text
+        Layout.preferredWidth: 1
+        current: sheet.family === text
+        onClicked: {
+            sheet.family = text;
+            chosen();
+            rows.positionViewAtBeginning();
         }
     }
 }

@@ -51,7 +51,14 @@ Item {
                 objectName: ["AddPushup", "AddSitUp", "AddSquat", "AddRun"][index]
                 active: panels.quest.activeSlot === index
                 leads: active
-                onClicked: panels.quest[objectName]()
+                onClicked: {
+                    switch (index) {
+                    case 0: panels.quest.AddPushup(); break;
+                    case 1: panels.quest.AddSitUp(); break;
+                    case 2: panels.quest.AddSquat(); break;
+                    case 3: panels.quest.AddRun(); break;
+                    }
+                }
             }
         }
         RowLayout {

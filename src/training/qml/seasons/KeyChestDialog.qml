@@ -36,14 +36,14 @@ Dialog {
         text: dialog.chest.DaysLeft
     }
     Bar {
-        value: Math.min(dialog.chest.keys / dialog.chest.price, 1)
+        value: dialog.chest.keyProgress
         text: `KEYS : ${dialog.chest.keys}`
         fill: Theme.fire
     }
     ActionButton {
         objectName: "OpenHalloweenChestButton"
         implicitHeight: 56
-        primary: dialog.chest.keys >= dialog.chest.price
+        primary: dialog.chest.affordable
         picture: "key"
         text: `OPEN FOR ${dialog.chest.price}`
         onClicked: dialog.chest.OpenHalloweenChestButton()

@@ -32,7 +32,13 @@ Row {
             height: 118
             available: party.choosing && !locked
             text: locked ? `Intelligence ${intelligence}` : summonName || "Empty"
-            onClicked: party.summons[objectName]()
+            onClicked: {
+                switch (index) {
+                case 0: party.summons.placeInFirst(); break;
+                case 1: party.summons.placeInSecond(); break;
+                case 2: party.summons.placeInThird(); break;
+                }
+            }
 
             background: ButtonFace {
                 visible: slot.available
