@@ -9,7 +9,7 @@ class CombiningManager : public ItemsController {
     KINETRA_COMPONENT
     KINETRA_ROWS(Store)
     KINETRA_ROWS(CombiningSlots)
-    /// The rank of the pieces placed, and of what they would make; each is empty until it is known.
+    /// The rank of what the placed pieces would make; empty until all five are there.
     KINETRA_SHOWN(QString, Output)
     KINETRA_SHOWN(QString, CostText)
     KINETRA_SHOWN(bool, CraftButton)
