@@ -1,5 +1,6 @@
 #include "core/Numbers.h"
-#include "support/Testing.h"
+#include "support/SceneFixture.h"
+#include "training/hero/ExperienceManager.h"
 #include "training/rules/Assessment.h"
 #include "training/rules/DerivedStats.h"
 #include "training/rules/EventChallenges.h"
@@ -92,6 +93,18 @@ TEST(Assessment, RanksByTheSumAndCostsItsPrice)
         EXPECT_FALSE(assessRank(record));
         EXPECT_EQ(record.Money, 0);
     }
+}
+
+using LevelUpNotice = SceneFixture;
+
+TEST_F(LevelUpNotice, ComesOnceForAGainAndNotForTheLevelThatASceneStartsWith)
+{
+    const auto& experience = add<ExperienceManager>();
+    scene.start();
+    EXPECT_EQ(*experience.levelGained, 0);
+    grantExperience(record, 2000);
+    pass(1s);
+    EXPECT_EQ(*experience.levelGained, 1);
 }
 
 TEST(SideChallenges, PayOnceEachAndOnceForAllFour)
