@@ -1,7 +1,9 @@
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/desktop/DataFolderLock.h"
+#include "platform/desktop/PreferencesFile.h"
 #include "platform/desktop/SecretsFile.h"
+#include "platform/fake/FullDisk.h"
 #include "support/Testing.h"
 
 #include <QTemporaryDir>
@@ -80,6 +82,19 @@ TEST(DataFolderLock, AdmitsOneGameAtATime)
         EXPECT_TRUE(DataFolderLock::acquire(folder.path()).refusedFor(DataFolderLock::Refusal::InUse));
     }
     EXPECT_TRUE(DataFolderLock::acquire(folder.path()));
+}
+
+TEST(Preferences, KeepAnyTextAndOutliveAFullDisk)
+{
+    const QTemporaryDir folder;
+    const QString odd = "@Ω \"a\\x41\", b;\n[c] = ";
+    {
+        PreferencesFile file(folder.path());
+        EXPECT_TRUE(file.set("Group/Odd", odd));
+        const FullDisk full;
+        EXPECT_FALSE(file.set("A", QString(3000, 'x')));
+    }
+    EXPECT_EQ(PreferencesFile(folder.path()).get("Group/Odd"), odd);
 }
 
 } // namespace
