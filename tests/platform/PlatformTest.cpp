@@ -1,7 +1,9 @@
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/desktop/DataFolderLock.h"
+#include "platform/desktop/Keyring.h"
 #include "platform/desktop/SecretsFile.h"
+#include "platform/fake/Fakes.h"
 #include "support/Testing.h"
 
 #include <QTemporaryDir>
@@ -69,6 +71,18 @@ TEST(SecretsFile, KeepsSecretsUnreadableAndSurvivesDamage)
     EXPECT_EQ(damaged.get("Password"), "");
     damaged.set("Password", "again");
     EXPECT_EQ(damaged.get("Password"), "again");
+}
+
+TEST(Keyring, WhereThereIsNoneTheFileKeepsASecretUntilItIsCleared)
+{
+    ASSERT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+    const QTemporaryDir folder;
+    MemoryStore preferences;
+    for (const QString password : {"correct horse", ""}) {
+        Keyring(folder.path(), preferences).set("Password", password);
+        EXPECT_EQ(SecretsFile(folder.path()).get("Password"), password);
+        EXPECT_EQ(Keyring(folder.path(), preferences).get("Password"), password);
+    }
 }
 
 TEST(DataFolderLock, AdmitsOneGameAtATime)

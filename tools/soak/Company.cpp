@@ -18,7 +18,7 @@ QByteArray insist(Caller& caller, const QByteArray& line, const QString& body = 
 QString firstId(Caller& caller, const QByteArray& script)
 {
     const auto list = JsonValue::parse(insist(caller, "GET " + script + "?current_user_id=" + caller.id()));
-    return list->elements().at(0).member("ID")->dump();
+    return list->elements().at(0).member("ID").value().dump();
 }
 
 Caller newAccount(const journey::World& world, const QString& name)
