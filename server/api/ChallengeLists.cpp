@@ -61,6 +61,13 @@ QString select(const QStringList& columns, const QString& conditions)
            conditions;
 }
 
+/// The ids of the challenges that ended last. It takes the limit after the conditions' values.
+QString newest(const QString& conditions)
+{
+    return "SELECT id FROM (SELECT id FROM challenges WHERE " + conditions +
+           " ORDER BY ends_at DESC, id DESC LIMIT ?) newest";
+}
+
 Reply showOneChallenge(const Call& call)
 {
     const int account = player(call);
@@ -99,19 +106,24 @@ Reply showChallenges(const Call& call)
 
 Reply listEndedChallenges(const Call& call)
 {
-    // The list is cut short, but never by coins that wait to be claimed.
-    const int account = listOwner(call);
-    return jsonReply(call.database->rows<EndedChallenge>(
+    // The list is cut short, but never by coins that wait to be claimed. Each of the four parts has an index,
+    // so none reads more of the player's history than it gives.
+    static const QString candidates =
+        QStringList{newest("requester = ? AND (ends_at <= ? OR declined = 1) AND " + requesterIsOwed),
+                    newest("addressee = ? AND ends_at <= ? AND " + addresseeIsOwed),
+                    newest("requester = ? AND ends_at <= ?"),
+                    newest("addressee = ? AND ends_at <= ? AND declined = 0")}
+            .join(" UNION ");
+    static const QString list =
         select({terms, requester, "c.requester_seen", addressee, "c.addressee_seen"},
-               "c.id IN (SELECT id FROM challenges"
-               "  WHERE (requester = ? AND (ends_at <= ? OR declined = 1))"
-               "  OR (addressee = ? AND ends_at <= ? AND declined = 0)"
-               "  ORDER BY CASE WHEN requester = ? THEN " +
-                   requesterIsOwed + " ELSE " + addresseeIsOwed +
-                   " END DESC,"
-                   "  ends_at DESC, id DESC LIMIT ?)"
-                   " ORDER BY c.ends_at DESC, c.id DESC"),
-        {account, call.now, account, call.now, account, challengesListed}));
+               "c.id IN (SELECT id FROM challenges WHERE id IN (" + candidates +
+                   ") ORDER BY CASE WHEN requester = ? THEN " + requesterIsOwed + " ELSE " + addresseeIsOwed +
+                   " END DESC, ends_at DESC, id DESC LIMIT ?) ORDER BY c.ends_at DESC, c.id DESC");
+
+    const int account = listOwner(call);
+    const QVariantList part{account, call.now, challengesListed};
+    return jsonReply(call.database->rows<EndedChallenge>(list, part + part + part + part +
+                                                                   QVariantList{account, challengesListed}));
 }
 
 } // namespace kinetra::server

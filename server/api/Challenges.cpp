@@ -70,14 +70,14 @@ void decline(const Call& call, const char* condition, const QVariantList& values
 /// A stake is open while its challenge is unanswered or running, and then until its coins are claimed.
 void requireRoomForStake(const Call& call, int account)
 {
+    static const QString countStakes =
+        "SELECT COUNT(*) FROM (SELECT id FROM challenges WHERE requester = ? AND " + requesterIsOwed +
+        " UNION SELECT id FROM challenges WHERE addressee = ? AND ends_at IS NOT NULL AND " +
+        addresseeIsOwed +
+        " UNION SELECT id FROM challenges WHERE requester = ? AND ends_at > ?"
+        " UNION SELECT id FROM challenges WHERE addressee = ? AND ends_at > ?) stakes";
     const int stakes =
-        *call.database->row<int>("SELECT COUNT(*) FROM challenges"
-                                 " WHERE (requester = ? AND (ends_at IS NULL OR ends_at > ? OR (" +
-                                     requesterIsOwed +
-                                     ")))"
-                                     " OR (addressee = ? AND (ends_at > ? OR (ends_at IS NOT NULL AND " +
-                                     addresseeIsOwed + ")))",
-                                 {account, call.now, account, call.now});
+        *call.database->row<int>(countStakes, {account, account, account, call.now, account, call.now});
     if (stakes >= mostStakes)
         throw Refusal{Status::TooManyRequests, "You have too many races open."};
 }

@@ -74,8 +74,18 @@ constexpr const char* firstVersion = R"(
 
 constexpr const char* guessesBySender = "CREATE INDEX wrong_logins_by_peer ON wrong_logins (peer, tried_at)";
 
+// These keep a player's lists quick however long their history is. The conditions are those of
+// api/Challenges.h.
+constexpr const char* openStakes = R"(
+    CREATE INDEX challenges_owing_requester ON challenges (requester, ends_at)
+        WHERE requester_seen = 0 AND requester_count >= addressee_count;
+    CREATE INDEX challenges_owing_addressee ON challenges (addressee, ends_at)
+        WHERE addressee_seen = 0 AND addressee_count >= requester_count;
+    CREATE INDEX challenges_not_declined ON challenges (addressee, ends_at) WHERE declined = 0
+)";
+
 /// Each step leads from one version to the next. A released step never changes: add another.
-constexpr std::array steps{firstVersion, guessesBySender};
+constexpr std::array steps{firstVersion, guessesBySender, openStakes};
 
 QString inDialect(QString sql, bool postgres)
 {

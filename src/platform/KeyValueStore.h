@@ -10,7 +10,9 @@ public:
     virtual ~KeyValueStore() = default;
 
     virtual QString get(const QString& key) = 0;
-    virtual void set(const QString& key, const QString& value) = 0;
+    /// False if the value could not be stored for good. `get` may give it all the same, until the process
+    /// ends.
+    virtual bool set(const QString& key, const QString& value) = 0;
 };
 
 } // namespace kinetra

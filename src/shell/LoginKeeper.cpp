@@ -49,7 +49,6 @@ void LoginKeeper::recover(const Call& call, const WebReply& refusal)
     const SavedLogin saved(m_direct);
     if (call.account != saved.id() || saved.username().isEmpty())
         return call.onReply(refusal);
-    // A password goes only to the server that it was chosen for.
     if (m_hopeless || !saved.isForThisServer())
         return giveUp(call, refusal);
     if (call.logins != m_logins)

@@ -12,7 +12,7 @@ QString SavedLogin::username() const
 
 QString SavedLogin::password() const
 {
-    return m_platform.secrets.get("Password");
+    return isForThisServer() ? m_platform.secrets.get("Password") : QString();
 }
 
 QString SavedLogin::id() const
@@ -30,12 +30,12 @@ void SavedLogin::storeCredentials(const QString& username, const QString& passwo
 {
     m_platform.preferences.set("Username", username);
     m_platform.secrets.set("Password", password);
+    m_platform.preferences.set("Server", m_platform.web.serverIdentity());
 }
 
 void SavedLogin::storeId(const QString& id) const
 {
     m_platform.preferences.set("ID", id);
-    m_platform.preferences.set("Server", m_platform.web.serverIdentity());
 }
 
 void SavedLogin::forgetCredentials() const

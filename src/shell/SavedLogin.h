@@ -12,6 +12,7 @@ public:
     explicit SavedLogin(const Platform& platform) : m_platform(platform) {}
 
     QString username() const;
+    /// Empty if it was chosen for another server, which is the only one that may see it.
     QString password() const;
     /// Empty for a guest.
     QString id() const;

@@ -25,7 +25,8 @@ int UnsentReps::countIn(const Race& race) const
 {
     const QList<Count> unsent = counts();
     const auto count = std::ranges::find(unsent, race.ID, &Count::challenge);
-    return std::max(race.sideOf(record().playerID).count, count == unsent.end() ? 0 : count->reps);
+    return std::max({race.sideOf(record().playerID).count, m_acknowledged.value(race.ID),
+                     count == unsent.end() ? 0 : count->reps});
 }
 
 void UnsentReps::keep(const Race& race, int reps)
@@ -90,6 +91,8 @@ Pending<WebReply> UnsentReps::upload(const Count& count) const
 
 void UnsentReps::forgetIfFinal(const Count& count, const WebReply& reply)
 {
+    if (reply.ok())
+        m_acknowledged[count.challenge] = std::max(m_acknowledged.value(count.challenge), count.reps);
     if (!willRetry(reply))
         platform().preferences.set(unsentRepsKey, toJson(countsWithout(count)));
 }

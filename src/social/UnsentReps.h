@@ -48,6 +48,8 @@ private:
     void resend(GameTime delay = 0s);
     Routine resending(GameTime delay);
 
+    /// By race. A list that was asked for before an upload can arrive after it.
+    QHash<int, int> m_acknowledged;
     Routine m_resending;
 };
 

@@ -19,6 +19,15 @@ struct WagerChange {
     KINETRA_FIELDS(Money, notes)
 };
 
+bool setOrLeave(KeyValueStore& store, const QString& key, const QString& value)
+{
+    const QString before = store.get(key);
+    if (store.set(key, value))
+        return true;
+    store.set(key, before);
+    return false;
+}
+
 } // namespace
 
 void WagerBook::wake()
@@ -85,18 +94,15 @@ QList<WagerNote> WagerBook::notesWithout(const WagerNote& request) const
 bool WagerBook::commit(const QList<WagerNote>& notes, int coins)
 {
     KeyValueStore& preferences = platform().preferences;
-    if (coins == 0) {
-        preferences.set(wagerNotesKey, toJson(notes));
-        return true;
-    }
+    if (coins == 0)
+        return setOrLeave(preferences, wagerNotesKey, toJson(notes));
 
     // The file must hold the old balance first, or the new one would prove nothing.
     if (!gameData().isSaved() && !save())
         return false;
     const int before = record().Money;
     addTo(record().Money, coins);
-    preferences.set(wagerChangeKey, toJson(WagerChange{record().Money, notes}));
-    const bool saved = save();
+    const bool saved = preferences.set(wagerChangeKey, toJson(WagerChange{record().Money, notes})) && save();
     if (saved)
         preferences.set(wagerNotesKey, toJson(notes));
     else

@@ -17,7 +17,7 @@ public:
     QList<WagerNote> notes() const;
     std::optional<WagerNote> find(const WagerNote& request) const;
 
-    // Each of these changes both the notes and the coins, or neither if the record cannot be saved.
+    // Each of these changes both the notes and the coins, or neither if one of them cannot be saved.
 
     /// Dates the note and takes its stake. If the same request is noted already, its stake serves for both.
     [[nodiscard]] bool open(WagerNote note);

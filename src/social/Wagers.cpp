@@ -4,6 +4,10 @@ namespace kinetra {
 namespace {
 
 constexpr GameTime shortestWatch = 5s;
+/// A server that takes longer than this over the two lists may just have woken from a stall.
+constexpr GameTime promptReading = 2s;
+/// The server ends a write within this time of reading it.
+constexpr GameTime longestWrite = 12s;
 
 } // namespace
 
@@ -44,6 +48,7 @@ Routine Wagers::send(WagerNote note, std::function<Pending<WebReply>()> request,
         outcome = Outcome::Done;
     } else if (canAfford(note) && m_book.open(note)) {
         const WebReply reply = co_await request();
+        m_awakeSince.reset();
         if (uploaded(reply)) {
             settle(note, Delivery::Arrived);
             outcome = Outcome::Done;
@@ -70,6 +75,7 @@ Routine Wagers::read(Failures failures)
 {
     m_lists.reset();
     const QDateTime askedAt = now();
+    const GameTime begun = gameTime();
     const WebReply liveReply = co_await api().QueryGet("challenge_reqs.php", "current_user_id", player());
     const auto live = racesIn(liveReply, failures);
     if (live)
@@ -91,8 +97,16 @@ Routine Wagers::read(Failures failures)
     }
     if (live && ended) {
         m_lists = {askedAt, *live, *ended};
-        for (const WagerNote& note : m_book.notes())
-            settle(note, deliveryOf(note, *m_lists, player()));
+        // After a stall, a request of any age may still be waiting its turn.
+        m_awakeSince = m_awakeSince.value_or(gameTime());
+        const bool caughtUp = gameTime() - begun < promptReading || begun > *m_awakeSince + longestWrite;
+        for (const WagerNote& note : m_book.notes()) {
+            if (const Delivery delivery = deliveryOf(note, *m_lists, player());
+                caughtUp || delivery != Delivery::Lost)
+                settle(note, delivery);
+        }
+    } else {
+        m_awakeSince.reset();
     }
     if (!busy && !liveReply.wantsLogin())
         watch();

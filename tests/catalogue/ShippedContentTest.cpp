@@ -31,7 +31,7 @@ TEST(ShippedContent, EveryPictureIsADrawing)
 {
     QFile package(KINETRA_DRAWINGS_FILE);
     ASSERT_TRUE(package.open(QFile::ReadOnly));
-    const JsonValue drawings = *JsonValue::parse(package.readAll())->member("icons");
+    const JsonValue drawings = JsonValue::parse(package.readAll())->member("icons").value();
 
     const QRegularExpression picture(R"re("(?:icon|image|\w+Icon|\w+Figure)":\s*"([^"]*)")re");
     for (const auto& [file, text] : shippedContent().asKeyValueRange()) {
@@ -131,7 +131,7 @@ TEST(ShippedContent, NoTradeMakesCoins)
 
     // The fee for combining five pieces is ten times the value of one.
     for (const Item& piece : items()) {
-        const std::size_t next = indexOf(*parseRank(piece.Rank)) + 1;
+        const std::size_t next = indexOf(parseRank(piece.Rank).value()) + 1;
         if (next > indexOf(Rank::S))
             continue;
         for (const auto& result : content().itemTables[rankLetters(allRanks[next]) + "RankList"].list)

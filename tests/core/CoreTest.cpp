@@ -45,7 +45,7 @@ TEST(TimeStamp, KeepsTheInstantAcrossAChangeOfOffset)
 {
     const QDateTime summer(QDate(2026, 10, 25), QTime(2, 30), Qt::OffsetFromUTC, 7200);
     const QDateTime winter(QDate(2026, 10, 25), QTime(2, 30), Qt::OffsetFromUTC, 3600);
-    EXPECT_EQ(fromTimeStamp(toTimeStamp(summer))->secsTo(winter), 3600);
+    EXPECT_EQ(fromTimeStamp(toTimeStamp(summer)).value().secsTo(winter), 3600);
     EXPECT_FALSE(fromTimeStamp("yesterday"));
     EXPECT_FALSE(fromTimeStamp(""));
 }

@@ -256,7 +256,7 @@ TEST_F(Running, ACommitThatPostgresReadsTooLateDoesNotHappen)
     try {
         database.write([&] {
             database.run("UPDATE accounts SET level = 9");
-            backend = *database.row<int>("SELECT pg_backend_pid()");
+            backend = database.row<int>("SELECT pg_backend_pid()").value();
             kill(backend, SIGSTOP);
         });
         ADD_FAILURE() << "The commit was acknowledged.";

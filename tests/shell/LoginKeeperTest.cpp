@@ -65,6 +65,7 @@ TEST_F(LostCookie, NothingIsRepeatedForAnotherAccountOfTheSameName)
 TEST_F(LostCookie, ThePasswordGoesToNoOtherServer)
 {
     web.server = "another";
+    EXPECT_EQ(saved.password(), "");
     ask();
     EXPECT_TRUE(web.calls.isEmpty());
     EXPECT_EQ(*keeper.loginLost, 1);

@@ -42,7 +42,7 @@ TEST_F(Save, AFileThatDoesNotReadIsMovedAsideAndNeverOverwritten)
     const QString aside = file.GetFilePath() + ".damaged-2026-03-02-080000";
     EXPECT_EQ(*readFile(aside), "first");
     EXPECT_EQ(*readFile(aside + "-2"), "\xff\xfe second");
-    EXPECT_EQ(file.load()->Level, 5);
+    EXPECT_EQ(file.load().value().Level, 5);
 }
 
 TEST_F(Save, ARecordThatWasNotLoadedNeverReplacesAFile)
@@ -65,7 +65,7 @@ TEST_F(Save, WhatIsEarnedBehindTheOverlayIsSavedToo)
     shell.sceneLoader.Sceneloader(SceneId::HomeScene);
     record.Gems = 9;
     scene.stop();
-    EXPECT_EQ(file.load()->Gems, 9);
+    EXPECT_EQ(file.load().value().Gems, 9);
 }
 
 TEST_F(Save, LosingTheFocusSavesUploadsAndReplacesTheReminders)
@@ -73,7 +73,7 @@ TEST_F(Save, LosingTheFocusSavesUploadsAndReplacesTheReminders)
     add<NotificationController>();
     record.Energy = 0;
     scene.loseFocus();
-    EXPECT_EQ(file.load()->Energy, 0);
+    EXPECT_EQ(file.load().value().Energy, 0);
     EXPECT_EQ(notifications.scheduled.size(), 5);
     EXPECT_EQ(notifications.scheduled.last().delay, 5h);
 
@@ -108,8 +108,9 @@ TEST_F(Save, QueryValuesAreEncoded)
 
 TEST(Replies, ReadLooselyTypedFieldsButNoWrongShape)
 {
-    EXPECT_EQ(readRecord<AccountAPI::User>(R"({"id":7,"USERNAME":"Ada","Level":null,"x":1})")->ID, "7");
-    EXPECT_EQ(readRecord<AccountAPI::PlayersID>(R"({"ID":"12"})")->ID, 12);
+    EXPECT_EQ(readRecord<AccountAPI::User>(R"({"id":7,"USERNAME":"Ada","Level":null,"x":1})").value().ID,
+              "7");
+    EXPECT_EQ(readRecord<AccountAPI::PlayersID>(R"({"ID":"12"})").value().ID, 12);
     for (const char* body : {"", "[]", "<html>", R"({"ID":"x"})", R"({"ID":1e20})", R"({"ID":1)"})
         EXPECT_FALSE(readRecord<AccountAPI::PlayersID>(body)) << body;
 
@@ -129,8 +130,8 @@ TEST_F(Save, ContinueSetsTheMaximumManaAndTheVersionReplyMustBeExact)
     EXPECT_TRUE(start.UpdatePopUp);
 
     start.LoadData();
-    EXPECT_EQ(file.load()->maxMana, 2000);
-    EXPECT_EQ(file.load()->playerID, "4");
+    EXPECT_EQ(file.load().value().maxMana, 2000);
+    EXPECT_EQ(file.load().value().playerID, "4");
     EXPECT_EQ(scene.nextScene(), SceneId::HomeScene);
 }
 

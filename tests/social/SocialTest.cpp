@@ -160,6 +160,40 @@ TEST_F(Social, NoCoinMovesWhileTheRecordCannotBeSaved)
     EXPECT_EQ(savedCoins(), 120);
 }
 
+TEST_F(Social, NoCoinMovesWhileTheNotesCannotBeKept)
+{
+    challenge({Outcome::TimedOut});
+    fail(Outcome::NotReached);
+    clock.advance(1h);
+
+    preferences.failing = true;
+    redraw();
+    EXPECT_EQ(savedCoins(), 20);
+    add<EndedRaces>(wagers).ClaimButton(7);
+    answer(race().constData());
+    answerLists({}, race());
+    EXPECT_TRUE(web.calls.isEmpty()) << "A claim was sent that nothing would remember.";
+
+    preferences.failing = false;
+    redraw();
+    EXPECT_EQ(savedCoins(), 120);
+}
+
+TEST_F(Social, AServerThatWakesFromAStallIsGivenTimeToCatchUp)
+{
+    challenge({Outcome::TimedOut});
+    fail(Outcome::TimedOut);
+    clock.advance(2min);
+
+    for (const int coins : {20, 20, 120}) {
+        web.calls.clear();
+        wagers.refresh();
+        pass(13s);
+        answerLists();
+        EXPECT_EQ(savedCoins(), coins);
+    }
+}
+
 TEST_F(Social, AcceptingTakesThatChallengesWagerOnce)
 {
     auto& inbox = add<ChallengeInbox>(wagers);
@@ -260,6 +294,14 @@ TEST_F(Social, RepetitionsAreSentAgainUntilTheRaceHasEnded)
     }
     pass(1min);
     EXPECT_TRUE(web.calls.isEmpty());
+}
+
+TEST_F(Social, AListOlderThanAnUploadDoesNotLowerTheCount)
+{
+    const Race listed{.ID = 7, .Requester_ID = "1"};
+    unsent.handIn(listed, 100);
+    answer("");
+    EXPECT_EQ(unsent.countIn(listed), 100);
 }
 
 TEST_F(Social, ReopeningARaceLeavesOneCountdown)

@@ -116,12 +116,12 @@ TEST(SideChallenges, PayOnceEachAndOnceForAllFour)
     drawSideChallenges(record, pool, monday, dice);
     EXPECT_EQ(record.ChallengeIDs, (QList{2, 3, 4, 0}));
 
-    EXPECT_EQ(reportSideChallenge(record, pool, 0)->experience, 30);
+    EXPECT_EQ(reportSideChallenge(record, pool, 0).value().experience, 30);
     EXPECT_FALSE(reportSideChallenge(record, pool, 0));
     EXPECT_FALSE(reportSideChallenge(record, pool, 4));
-    EXPECT_FALSE(reportSideChallenge(record, pool, 1)->allFour);
-    EXPECT_FALSE(reportSideChallenge(record, pool, 2)->allFour);
-    EXPECT_TRUE(reportSideChallenge(record, pool, 3)->allFour);
+    EXPECT_FALSE(reportSideChallenge(record, pool, 1).value().allFour);
+    EXPECT_FALSE(reportSideChallenge(record, pool, 2).value().allFour);
+    EXPECT_TRUE(reportSideChallenge(record, pool, 3).value().allFour);
     EXPECT_EQ(std::tuple(record.Money, record.Gems, record.completedChallenges), std::tuple(550, 10, 5));
     EXPECT_EQ(std::pair(record.Level, record.PlayerXP), std::pair(2, 180));
     EXPECT_EQ(record.EventChallengeCountList, (QList{0, 1, 0, 0, 0}));

@@ -143,6 +143,7 @@ TEST_F(Realm, TheTallyOnlyShowsWhatIsPaidAndSentAlready)
     EXPECT_EQ(web.calls.size(), 1);
 
     pass(20s);
+    EXPECT_TRUE(realm.finish.RewardsTextArea->contains(QString("+%1 GEMS").arg(paid.Gems)));
     scene.quit();
     EXPECT_TRUE(record == paid);
 }

@@ -18,7 +18,7 @@ QByteArray insist(Caller& caller, const QByteArray& line, const QString& body = 
 QString firstId(Caller& caller, const QByteArray& script)
 {
     const auto list = JsonValue::parse(insist(caller, "GET " + script + "?current_user_id=" + caller.id()));
-    return list->elements().at(0).member("ID")->dump();
+    return list->elements().at(0).member("ID").value().dump();
 }
 
 Caller newAccount(const journey::World& world, const QString& name)
@@ -78,10 +78,10 @@ void settleInCompany(journey::World& world, const QString& name)
     challenge(companion, player, 60);
     challenge(player, companion, 15);
 
+    journey::playFile(world, KINETRA_STEPS_DIR "/rich-hero.steps");
     for (const QString& step :
-         QStringList{"include " KINETRA_STEPS_DIR "/rich-hero.steps", "start", "tap OpenLogin",
-                     "type UsernameLogin " + name, "type PasswordLogin " + name, "tap LoginButtonPressed",
-                     "tap LoadData", "scene 7", "quit"})
+         QStringList{"start", "tap OpenLogin", "type UsernameLogin " + name, "type PasswordLogin " + name,
+                     "tap LoginButtonPressed", "tap LoadData", "scene 7", "quit"})
         journey::playStep(world, step);
 }
 

@@ -33,11 +33,12 @@ constexpr int firstCoins = 1'000'000;
 struct MortalStore final : KeyValueStore {
     QString get(const QString& key) override { return values.value(key); }
 
-    void set(const QString& key, const QString& value) override
+    bool set(const QString& key, const QString& value) override
     {
         mayDie();
         values[key] = value;
         mayDie();
+        return true;
     }
 
     QHash<QString, QString> values;

@@ -49,7 +49,7 @@ QString Keyring::get(const QString& key)
     return m_known[key] = job.textData();
 }
 
-void Keyring::set(const QString& key, const QString& value)
+bool Keyring::set(const QString& key, const QString& value)
 {
     m_known[key] = value;
 
@@ -62,8 +62,8 @@ void Keyring::set(const QString& key, const QString& value)
         QKeychain::DeletePasswordJob job(service);
         run(job, entryName(key));
     }
-    m_preferences.set(markerOf(key), inKeyring ? "yes" : "");
-    m_fallback.set(key, inKeyring ? QString() : value);
+    const bool marked = m_preferences.set(markerOf(key), inKeyring ? "yes" : "");
+    return m_fallback.set(key, inKeyring ? QString() : value) && marked;
 }
 
 // Each data folder is a player of its own.

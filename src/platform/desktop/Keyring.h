@@ -14,7 +14,7 @@ public:
     Keyring(const QString& dataDir, KeyValueStore& preferences);
 
     QString get(const QString& key) override;
-    void set(const QString& key, const QString& value) override;
+    bool set(const QString& key, const QString& value) override;
 
 private:
     QString entryName(const QString& key) const;

@@ -2,27 +2,22 @@
 
 #include "platform/KeyValueStore.h"
 
-#include <QSettings>
+#include <QMap>
 
 namespace kinetra {
 
 class PreferencesFile final : public KeyValueStore {
 public:
-    explicit PreferencesFile(const QString& dataDir)
-        : m_file(dataDir + "/preferences.ini", QSettings::IniFormat)
-    {
-    }
+    explicit PreferencesFile(const QString& dataDir);
 
-    QString get(const QString& key) override { return m_file.value(key).toString(); }
-
-    void set(const QString& key, const QString& value) override
-    {
-        m_file.setValue(key, value);
-        m_file.sync();
-    }
+    QString get(const QString& key) override { return m_values.value(key); }
+    bool set(const QString& key, const QString& value) override;
 
 private:
-    QSettings m_file;
+    QString m_path;
+    QMap<QString, QString> m_values;
+    /// A file that could not be read is not replaced.
+    bool m_mayWrite = true;
 };
 
 } // namespace kinetra

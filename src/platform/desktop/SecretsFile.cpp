@@ -41,14 +41,16 @@ QString SecretsFile::get(const QString& key)
     return read().value(key);
 }
 
-void SecretsFile::set(const QString& key, const QString& value)
+bool SecretsFile::set(const QString& key, const QString& value)
 {
     Entries entries = read();
     if (entries.value(key) == value)
-        return;
+        return true;
     entries[key] = value;
-    if (!write(entries))
+    const bool written = write(entries);
+    if (!written)
         log::error("The saved login could not be written to " + m_path);
+    return written;
 }
 
 SecretsFile::Entries SecretsFile::read() const

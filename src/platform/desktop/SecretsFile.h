@@ -13,7 +13,7 @@ public:
     explicit SecretsFile(const QString& dataDir);
 
     QString get(const QString& key) override;
-    void set(const QString& key, const QString& value) override;
+    bool set(const QString& key, const QString& value) override;
 
 private:
     using Entries = QMap<QString, QString>;

@@ -33,9 +33,14 @@ private:
 
 struct MemoryStore final : KeyValueStore {
     QString get(const QString& key) override { return values.value(key); }
-    void set(const QString& key, const QString& value) override { values[key] = value; }
+    bool set(const QString& key, const QString& value) override
+    {
+        values[key] = value;
+        return !failing;
+    }
 
     QHash<QString, QString> values;
+    bool failing = false;
 };
 
 struct RecordingSpeaker final : Speaker {
