@@ -95,11 +95,12 @@ Routine Wagers::read(Failures failures)
         const auto left = soonestEnd(*live);
         m_nextEnd = left ? std::optional(gameTime() + *left) : std::nullopt;
     }
+    m_sawStall = m_sawStall || gameTime() - begun > promptReading;
     if (live && ended) {
         m_lists = {askedAt, *live, *ended};
         // After a stall, a request of any age may still be waiting its turn.
         m_awakeSince = m_awakeSince.value_or(gameTime());
-        const bool caughtUp = gameTime() - begun < promptReading || begun > *m_awakeSince + longestWrite;
+        const bool caughtUp = !m_sawStall || begun > *m_awakeSince + longestWrite;
         for (const WagerNote& note : m_book.notes()) {
             if (const Delivery delivery = deliveryOf(note, *m_lists, player());
                 caughtUp || delivery != Delivery::Lost)

@@ -62,6 +62,7 @@ private:
     std::optional<RaceLists> m_lists;
     /// When the first of the running races will read as over.
     std::optional<GameTime> m_nextEnd;
+    bool m_sawStall = false;
     /// Since when the server has answered every reading, counted from the last request.
     std::optional<GameTime> m_awakeSince;
     Routine m_reading;

@@ -185,10 +185,10 @@ TEST_F(Social, AServerThatWakesFromAStallIsGivenTimeToCatchUp)
     fail(Outcome::TimedOut);
     clock.advance(2min);
 
-    for (const int coins : {20, 20, 120}) {
+    for (const auto& [delay, coins] : {std::pair{13s, 20}, {0s, 20}, {13s, 20}, {0s, 120}}) {
         web.calls.clear();
         wagers.refresh();
-        pass(13s);
+        pass(delay);
         answerLists();
         EXPECT_EQ(savedCoins(), coins);
     }
