@@ -65,6 +65,18 @@ TEST_F(DungeonMap, TheEventIsPaidForOnceAndLeadsToItsRealm)
     EXPECT_EQ(record.EventChallengeCountList[0], 1);
 }
 
+TEST_F(DungeonMap, EnergyReturnsBeforeAnEntryEvenWithNoFrameBetween)
+{
+    record.Energy = 0;
+    record.LastTimeEnergyUsed = toTimeStamp(clock.now());
+    scene.start();
+    clock.advance(3h);
+    map.OpenDetails("Training");
+    map.EnterDungeon();
+    EXPECT_EQ(scene.nextScene(), SceneId::DungeonFightScene);
+    EXPECT_EQ(record.Energy, 2);
+}
+
 TEST_F(DungeonMap, ATrialNeedsItsLevelAndEnergy)
 {
     const QDateTime now = clock.now();
