@@ -83,7 +83,8 @@ void DailyTask::count(int slot)
 
 void DailyTask::Finish()
 {
-    const auto reward = finishQuest(record(), today());
+    // A quest finished after midnight is stamped with its own day, so that the new one is still to come.
+    const auto reward = finishQuest(record(), m_day);
     if (reward.refusedFor(QuestRefusal::NoPlan))
         planMissing.fire();
     if (reward.refusedFor(QuestRefusal::TargetsNotReached))
@@ -99,7 +100,7 @@ void DailyTask::Finish()
 
 void DailyTask::SkipDailyChallenge()
 {
-    const auto reward = skipQuest(record(), today());
+    const auto reward = skipQuest(record(), m_day);
     if (!reward)
         return;
 
