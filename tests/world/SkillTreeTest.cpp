@@ -1,5 +1,9 @@
 #include "world/SkillTree.h"
+#include "catalogue/Catalogue.h"
+#include "fight/rules/Skills.h"
 #include "support/SceneFixture.h"
+
+#include <cmath>
 
 namespace kinetra {
 namespace {
@@ -36,6 +40,56 @@ TEST(SkillNodes, TheWholeTreeComesToItsBonusesAndSkills)
     record.SkillLevels[17] = 2'000'000'000;
     reapplyStaminaNodes(record, shippedSkillNodes());
     EXPECT_EQ(record.maxMana, 3293) << "Levels beyond the cap count for nothing.";
+}
+
+/// What a node's card must say, found from what buying it does, and from what its skill does in a fight.
+QString effectOf(const SkillNode& node)
+{
+    LevelData before;
+    before.maxMana = 1000;
+    before.SkillLevels.fill(1);
+    before.SkillLevels[node.id] = 0;
+    before.SkillPoints = 10;
+    LevelData after = before;
+    EXPECT_TRUE(buySkill(after, node));
+    const auto percent = [](float share) { return QString("%1%").arg(std::lround(share * 100)); };
+
+    using Effect = SkillNode::Effect;
+    switch (node.effect) {
+    case Effect::None: return {};
+    case Effect::StrengthBonus: return '+' + percent(after.StrengthBonus - before.StrengthBonus);
+    case Effect::SpeedBonus: return '+' + percent(after.SpeedBonus - before.SpeedBonus);
+    case Effect::DodgeChanceBonus: return '+' + percent(after.DodgeChanceBonus - before.DodgeChanceBonus);
+    case Effect::SummonChanceBonus: return '+' + percent(after.SummonChanceBonus - before.SummonChanceBonus);
+    case Effect::StaminaReduction: return '-' + percent(1 - after.StaminaReduction / before.StaminaReduction);
+    case Effect::maxMana: return '+' + percent(static_cast<float>(after.maxMana) / 1000 - 1);
+    case Effect::SpecialAttackIds: break;
+    }
+
+    Encounter encounter;
+    encounter.player.damage = 100;
+    encounter.EnemyCurrentHealth = 100'000;
+    SkillEffects effects;
+    after.currentHealth = 100;
+    const SkillUse use =
+        applySkill(*shippedCatalogue().skills.find(*node.specialSkill()), encounter, effects, after);
+    switch (use.type) {
+    case AttackType::Attack: return encounter.EnemyCurrentHealth == 99'800 ? "Double Damage" : "Attack";
+    case AttackType::Heal: return QString("Heal %1 Health").arg(after.currentHealth - 100);
+    case AttackType::DoubleAttack: return "Enemy Doesnt Get A Chance To Attack";
+    case AttackType::Dodge: return "Dodge";
+    case AttackType::DamageBuff: return "Damage +" + percent(*effects.DamageBuff - 1);
+    case AttackType::DefenceBuff: return "Defence +" + percent(1 - *effects.DefenceBuff);
+    case AttackType::CriticalHit: return "Critical Hit";
+    }
+    return {};
+}
+
+TEST(SkillNodes, EachCardSaysWhatTheNodeDoes)
+{
+    for (const SkillNode& each : shippedSkillNodes())
+        EXPECT_TRUE(each.description.contains(effectOf(each), Qt::CaseInsensitive))
+            << qPrintable(each.description) << " does " << qPrintable(effectOf(each));
 }
 
 TEST(SkillNodes, ARefusalChangesNothing)
