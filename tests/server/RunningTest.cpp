@@ -151,22 +151,40 @@ TEST_F(Running, MoreConnectionsThanDescriptorsDoNotDeafenIt)
 
 TEST_F(Running, ConnectionsThatResetAtOnceDoNotEndIt)
 {
-    launch();
-    const sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
-    const linger reset{.l_onoff = 1, .l_linger = 0};
-    for (int count = 0; count < 20'000; ++count) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        const int outcome = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        // The fatal moment lasts a microsecond, somewhere in the server's accepting.
-        const auto moment = std::chrono::steady_clock::now() + 1us * (count % 100);
-        while (std::chrono::steady_clock::now() < moment) {
+    // Once with room, and once with so few descriptors left that every newcomer is turned away.
+    for (const bool crowded : {false, true}) {
+        program.kill();
+        program.waitForFinished();
+        if (crowded)
+            program.setChildProcessModifier([] {
+                const rlimit few{128, 128};
+                setrlimit(RLIMIT_NOFILE, &few);
+            });
+        launch({"--threads", "1"});
+        std::list<QTcpSocket> crowd(crowded ? 100 : 0);
+        for (QTcpSocket& socket : crowd)
+            ASSERT_TRUE(connect(socket));
+
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        for (int count = 0; count < 20'000; ++count) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            const int outcome =
+                ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            // The fatal moment lasts a microsecond, somewhere in the server's accepting.
+            const auto moment = std::chrono::steady_clock::now() + 1us * (count % 100);
+            while (std::chrono::steady_clock::now() < moment) {
+            }
+            ::close(socket);
+            ASSERT_EQ(outcome, 0) << "after " << count << (crowded ? " in a crowd" : "");
         }
-        ::close(socket);
-        ASSERT_EQ(outcome, 0) << "after " << count;
+        crowd.clear();
+        EXPECT_EQ(signUp(crowded ? "bo" : "ada"), 200) << crowded;
     }
-    EXPECT_EQ(signUp("ada"), 200);
+    program.waitForReadyRead(0);
+    EXPECT_EQ(program.readAllStandardError().count("Too many connections"), 1);
 }
 
 TEST_F(Running, RequestsSentInOneBreathAreAllAnswered)
