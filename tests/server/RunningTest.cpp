@@ -10,6 +10,7 @@
 #include <csignal>
 #include <future>
 #include <list>
+#include <thread>
 
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -217,6 +218,39 @@ TEST_F(Running, AWriteThatCannotGetItsTurnIsDroppedAndHoldsUpNoRead)
     });
     server.reset();
     EXPECT_EQ(sql("SELECT level FROM accounts"), QStringList{"1"});
+}
+
+TEST_F(Running, AFloodOfWritesFromOneAddressKeepsNobodyElsesWriteOut)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 8192);
+    setrlimit(RLIMIT_NOFILE, &limit);
+
+    Client flooder = join("mallory");
+    flooder.address = "127.0.0.2";
+    const Client ada = join("ada");
+    options.workTime = 5s;
+    restart();
+
+    // While the writer waits for the database, one address fills the queue of writes.
+    Store store(options.database);
+    std::list<QTcpSocket> flood(1100);
+    QTcpSocket bystander;
+    Database(store).write([&] {
+        for (QTcpSocket& socket : flood) {
+            ASSERT_TRUE(connect(socket, flooder));
+            socket.write(request(flooder, "PUT", "user-update.php", "{'ID':'1','Level':'9','Gems':'0'}"));
+            socket.flush();
+        }
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(connect(bystander, ada));
+        bystander.write(request(ada, "PUT", "user-update.php", "{'ID':'2','Level':'7','Gems':'0'}"));
+        bystander.flush();
+        std::this_thread::sleep_for(500ms);
+    });
+    EXPECT_EQ(readAnswer(bystander).status, 200);
+    EXPECT_EQ(sql("SELECT level FROM accounts WHERE id = 2"), QStringList{"7"});
 }
 
 TEST_F(Running, AFrozenPostgresHoldsUpNeitherTheWorkersNorTheEnd)
