@@ -12,7 +12,8 @@ namespace {
 
 constexpr int longestName = 32;
 
-// One sender is stopped long before a name is, so that a stranger's guesses don't lock its owner out.
+// One sender is stopped long before a name is, and a name's limit holds only senders that have guessed wrong
+// at it themselves, so that strangers' guesses don't lock its owner out.
 constexpr qint64 wrongLoginMemory = 5 * minute;
 constexpr int wrongLoginsPerPeerAndName = 5;
 constexpr int wrongLoginsPerPeer = 25;
@@ -107,8 +108,9 @@ int verifiedAccount(const Call& call)
             "SELECT peer FROM wrong_logins WHERE name_key = ? AND tried_at > ?", {key, forgottenUntil});
         const int guesses = *database.row<int>(
             "SELECT COUNT(*) FROM wrong_logins WHERE peer = ? AND tried_at > ?", {peer, forgottenUntil});
-        if (guessers.count(peer) >= wrongLoginsPerPeerAndName || guessers.size() >= wrongLoginsPerName ||
-            guesses >= wrongLoginsPerPeer)
+        const qsizetype ownGuesses = guessers.count(peer);
+        if (ownGuesses >= wrongLoginsPerPeerAndName ||
+            (ownGuesses > 0 && guessers.size() >= wrongLoginsPerName) || guesses >= wrongLoginsPerPeer)
             throw Refusal{Status::TooManyRequests, "Too many wrong logins. Try again in a few minutes."};
         stored = storedPassword(database, key);
     });

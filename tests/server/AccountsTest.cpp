@@ -99,11 +99,17 @@ TEST_F(Accounts, GuessingIsSlowedWithoutLockingTheOwnerOut)
     EXPECT_EQ(logIn("ada", "secret", guesser).status, 200);
 }
 
-TEST_F(Accounts, GuessingFromManyAddressesIsSlowedToo)
+TEST_F(Accounts, GuessingFromManyAddressesIsSlowedWithoutLockingTheOwnerOut)
 {
+    signUp("ada");
     for (int count = 1; count <= 50; ++count)
         ASSERT_EQ(logIn("ada", "guess", {.address = QString("127.0.1.%1").arg(count)}).status, 401);
-    EXPECT_EQ(logIn("ada", "guess").status, 429);
+    EXPECT_EQ(logIn("ada", "guess", {.address = "127.0.1.1"}).status, 429);
+    EXPECT_EQ(logIn("ada", "secret", {.address = "127.0.1.2"}).status, 429);
+    EXPECT_EQ(logIn("ada").status, 200);
+    // An address new to the name has one guess, and is then held to the name's limit.
+    EXPECT_EQ(logIn("ada", "guess", {.address = "127.0.2.1"}).status, 401);
+    EXPECT_EQ(logIn("ada", "secret", {.address = "127.0.2.1"}).status, 429);
 }
 
 TEST_F(Accounts, GuessingAcrossNamesIsSlowedToo)
