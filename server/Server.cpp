@@ -16,6 +16,8 @@ namespace {
 // Beyond these, a request would wait so long that a prompt refusal serves the player better.
 constexpr int waitingPerPasswordThread = 64;
 constexpr int waitingPasswordsPerSender = 8;
+// So that one address cannot fill a queue that everybody shares.
+constexpr int waitingPerSender = 64;
 
 Reply refusalOf(WorkerPool::Unserved reason)
 {
@@ -42,7 +44,8 @@ std::optional<QString> faultIn(const Options& options)
 struct Server::Machinery {
     explicit Machinery(Options given)
         : options(std::move(given)), store(options.database),
-          readers(store, {.threads = options.readingThreads}), writer(store, {.threads = 1}),
+          readers(store, {.threads = options.readingThreads, .waitingPerSender = waitingPerSender}),
+          writer(store, {.threads = 1, .waitingPerSender = waitingPerSender}),
           passwordWorkers(store, {.threads = options.passwordThreads,
                                   .waitingPerThread = waitingPerPasswordThread,
                                   .waitingPerSender = waitingPasswordsPerSender})

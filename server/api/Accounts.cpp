@@ -6,13 +6,16 @@
 #include "server/api/Standings.h"
 #include "server/api/Time.h"
 
+#include <string_view>
+
 namespace kinetra::server {
 
 namespace {
 
 constexpr int longestName = 32;
 
-// One sender is stopped long before a name is, so that a stranger's guesses don't lock its owner out.
+// One sender is stopped long before a name is, and a name's limit holds only senders that have guessed wrong
+// at it themselves, so that strangers' guesses don't lock its owner out.
 constexpr qint64 wrongLoginMemory = 5 * minute;
 constexpr int wrongLoginsPerPeerAndName = 5;
 constexpr int wrongLoginsPerPeer = 25;
@@ -78,10 +81,42 @@ QString nameKey(const QString& name)
     return name.normalized(QString::NormalizationForm_KC).toCaseFolded().trimmed();
 }
 
-/// The lists show these in place of a name, so no player may pass for one.
-bool isReserved(const QString& key)
+/// A name of accents alone draws as next to nothing.
+bool hasBaseCharacter(const QString& name)
 {
-    return QStringList{"anonymous", "deleted player"}.contains(key.simplified());
+    return std::ranges::any_of(name.toUcs4(), [](char32_t character) {
+        return !QChar::isMark(character) && !QChar::isSpace(character);
+    });
+}
+
+/// The Latin letter that a Cyrillic or Greek one passes for, or the character itself.
+char32_t latinLookalike(char32_t character)
+{
+    // Spelled as numbers, since they look like the letters below them: Cyrillic capitals and small letters,
+    // then Greek ones, and a dotless i.
+    constexpr std::u32string_view lookalikes =
+        U"\u0410\u0412\u0415\u0405\u0406\u0408\u041A\u041C\u041D\u041E\u0420\u0421\u0422\u0423\u0425\u04C0"
+        U"\u0500"
+        U"\u0430\u0435\u0455\u0456\u0458\u043E\u0440\u0441\u0443\u043A\u043C\u043F\u0445\u04BB\u04CF\u0501"
+        U"\u051B\u051D"
+        U"\u0391\u0392\u0395\u0396\u0397\u0399\u039A\u039C\u039D\u039F\u03A1\u03A4\u03A5\u03A7"
+        U"\u03B1\u03B7\u03B9\u03BA\u03BD\u03BF\u03C1\u03C5\u03C7\u0131";
+    constexpr std::u32string_view latin = U"ABESIJKMHOPCTYXID"
+                                          U"aesijopcykmnxhldqw"
+                                          U"ABEZHIKMNOPTYX"
+                                          U"anikvopuxi";
+    static_assert(lookalikes.size() == latin.size());
+    const auto at = lookalikes.find(character);
+    return at == std::u32string_view::npos ? character : latin[at];
+}
+
+/// The lists show these in place of a name, so no player may pass for one, not even with look-alike letters.
+bool isReserved(const QString& name)
+{
+    QString latin;
+    for (const char32_t character : name.normalized(QString::NormalizationForm_KC).toUcs4())
+        latin += QChar::fromUcs4(latinLookalike(character));
+    return QStringList{"anonymous", "deleted player"}.contains(latin.toCaseFolded().simplified());
 }
 
 std::optional<StoredPassword> storedPassword(Database& database, const QString& key)
@@ -107,8 +142,9 @@ int verifiedAccount(const Call& call)
             "SELECT peer FROM wrong_logins WHERE name_key = ? AND tried_at > ?", {key, forgottenUntil});
         const int guesses = *database.row<int>(
             "SELECT COUNT(*) FROM wrong_logins WHERE peer = ? AND tried_at > ?", {peer, forgottenUntil});
-        if (guessers.count(peer) >= wrongLoginsPerPeerAndName || guessers.size() >= wrongLoginsPerName ||
-            guesses >= wrongLoginsPerPeer)
+        const qsizetype ownGuesses = guessers.count(peer);
+        if (ownGuesses >= wrongLoginsPerPeerAndName ||
+            (ownGuesses > 0 && guessers.size() >= wrongLoginsPerName) || guesses >= wrongLoginsPerPeer)
             throw Refusal{Status::TooManyRequests, "Too many wrong logins. Try again in a few minutes."};
         stored = storedPassword(database, key);
     });
@@ -137,9 +173,10 @@ Reply signUp(const Call& call)
     const bool anonymous = call.fields.flag("anonymous");
     // Only new names are held to these, so that an older account can still log in.
     const QString key = nameKey(given.name);
-    if (!isValidName(given.name) || std::ranges::any_of(given.name.toUcs4(), isInvisible))
+    if (!isValidName(given.name) || std::ranges::any_of(given.name.toUcs4(), isInvisible) ||
+        !hasBaseCharacter(given.name))
         throw Refusal{Status::BadRequest, "A name is 1 to 32 visible characters."};
-    if (isReserved(key))
+    if (isReserved(given.name))
         throw Refusal{Status::BadRequest, "That name is reserved."};
 
     const QString hash = hashPassword(given.password);

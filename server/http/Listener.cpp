@@ -163,10 +163,7 @@ Request toRequest(const restinio::request_t& incoming)
         .body = bytes(incoming.body()),
         .authorization = field(restinio::http_field::authorization),
         .cookies = field(restinio::http_field::cookie),
-        // Only sign-up, login and deletion look at the sender, and spelling an address out takes time.
-        .peer = header.method() == restinio::http_method_post()
-                    ? senderAt(incoming.remote_endpoint().address())
-                    : QByteArray(),
+        .peer = senderAt(incoming.remote_endpoint().address()),
     };
 }
 

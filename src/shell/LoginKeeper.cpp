@@ -69,8 +69,10 @@ void LoginKeeper::loginAnswered(const WebReply& reply)
     // The name may be another account's by now, or the player may have signed out meanwhile.
     if (account && !isSameAccount)
         forgetLogin();
-    if (isSameAccount)
+    if (isSameAccount) {
+        SavedLogin(m_direct).keepToThisServer();
         ++m_logins;
+    }
 
     for (const auto& [call, refusal] : std::exchange(m_waiting, {})) {
         if (isSameAccount)

@@ -26,6 +26,12 @@ bool SavedLogin::isForThisServer() const
     return server.isEmpty() || server == m_platform.web.serverIdentity();
 }
 
+void SavedLogin::keepToThisServer() const
+{
+    if (m_platform.preferences.get("Server").isEmpty())
+        m_platform.preferences.set("Server", m_platform.web.serverIdentity());
+}
+
 void SavedLogin::storeCredentials(const QString& username, const QString& password) const
 {
     m_platform.preferences.set("Username", username);

@@ -17,8 +17,12 @@ public:
     /// Empty for a guest.
     QString id() const;
 
-    /// False if the login was made on another server than the game now talks to.
+    /// False if the login was made on another server than the game now talks to. A login saved before the
+    /// server was noted counts as this server's until `keepToThisServer`.
     bool isForThisServer() const;
+    /// Notes the server for a login saved without it, once a login with it has succeeded there, so that the
+    /// password follows no later change of server.
+    void keepToThisServer() const;
 
     void storeCredentials(const QString& username, const QString& password) const;
     void storeId(const QString& id) const;

@@ -49,8 +49,10 @@ Routine UnsentReps::handIn(Race race, int reps, std::function<void(const WebRepl
 
 bool UnsentReps::willRetry(const WebReply& reply)
 {
-    // With these the server says that the race is over or gone, or that it has a higher count.
-    return !reply.ok() && reply.status != 400 && reply.status != 404 && reply.status != 409;
+    // With these the server says that the race is over or gone, not this side's, or that it has a higher
+    // count.
+    constexpr std::array finalStatuses{400, 403, 404, 409};
+    return !reply.ok() && std::ranges::count(finalStatuses, reply.status) == 0;
 }
 
 UnsentReps::Count UnsentReps::countOf(const Race& race, int reps) const

@@ -46,6 +46,15 @@ TEST_F(Accounts, NamesArePrintableShortAndUnique)
         {"anonymous ", 400},
         {"Deleted  Player", 400},
         {"Anonymous Ada", 200},
+        {"Anonym\\u043eus", 400},
+        {"\\u0410\\u041d\\u041e\\u041dYM\\u041eUS", 200},
+        {"\\u0391\\u039d\\u039f\\u039d\\u03a5\\u039cOUS", 400},
+        {"an\\u03bfnym\\u03bf\\u03c5\\u0455", 400},
+        {"D\\u0435leted pl\\u0430yer", 400},
+        {"\\u0410\\u0434\\u0430", 200},
+        {"\\u0301\\u0301", 400},
+        {" \\u0301 \\u0308", 400},
+        {"e\\u0301\\u0301", 200},
         {QString(33, 'a'), 400},
         {QString("💪").repeated(32), 200},
     };
@@ -99,11 +108,17 @@ TEST_F(Accounts, GuessingIsSlowedWithoutLockingTheOwnerOut)
     EXPECT_EQ(logIn("ada", "secret", guesser).status, 200);
 }
 
-TEST_F(Accounts, GuessingFromManyAddressesIsSlowedToo)
+TEST_F(Accounts, GuessingFromManyAddressesIsSlowedWithoutLockingTheOwnerOut)
 {
+    signUp("ada");
     for (int count = 1; count <= 50; ++count)
         ASSERT_EQ(logIn("ada", "guess", {.address = QString("127.0.1.%1").arg(count)}).status, 401);
-    EXPECT_EQ(logIn("ada", "guess").status, 429);
+    EXPECT_EQ(logIn("ada", "guess", {.address = "127.0.1.1"}).status, 429);
+    EXPECT_EQ(logIn("ada", "secret", {.address = "127.0.1.2"}).status, 429);
+    EXPECT_EQ(logIn("ada").status, 200);
+    // An address new to the name has one guess, and is then held to the name's limit.
+    EXPECT_EQ(logIn("ada", "guess", {.address = "127.0.2.1"}).status, 401);
+    EXPECT_EQ(logIn("ada", "secret", {.address = "127.0.2.1"}).status, 429);
 }
 
 TEST_F(Accounts, GuessingAcrossNamesIsSlowedToo)

@@ -4,12 +4,14 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
 #include <csignal>
 #include <future>
 #include <list>
+#include <thread>
 
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -43,6 +45,15 @@ struct Running : ApiTest {
         openssl.start("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=localhost",
                                   "-keyout", options.tlsKey, "-out", options.tlsCertificate});
         ASSERT_TRUE(openssl.waitForFinished());
+    }
+
+    /// A flood from one address takes more sockets than a process may have by default.
+    static void allowManyConnections()
+    {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 8192);
+        setrlimit(RLIMIT_NOFILE, &limit);
     }
 
     void TearDown() override
@@ -235,6 +246,68 @@ TEST_F(Running, AWriteThatCannotGetItsTurnIsDroppedAndHoldsUpNoRead)
     });
     server.reset();
     EXPECT_EQ(sql("SELECT level FROM accounts"), QStringList{"1"});
+}
+
+TEST_F(Running, AFloodOfWritesFromOneAddressKeepsNobodyElsesWriteOut)
+{
+    allowManyConnections();
+    Client flooder = join("mallory");
+    flooder.address = "127.0.0.2";
+    const Client ada = join("ada");
+    options.workTime = 5s;
+    restart();
+
+    // While the writer waits for the database, one address fills the queue of writes.
+    Store store(options.database);
+    std::list<QTcpSocket> flood(1100);
+    QTcpSocket bystander;
+    Database(store).write([&] {
+        for (QTcpSocket& socket : flood) {
+            ASSERT_TRUE(connect(socket, flooder));
+            socket.write(request(flooder, "PUT", "user-update.php", "{'ID':'1','Level':'9','Gems':'0'}"));
+            socket.flush();
+        }
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(connect(bystander, ada));
+        bystander.write(request(ada, "PUT", "user-update.php", "{'ID':'2','Level':'7','Gems':'0'}"));
+        bystander.flush();
+        std::this_thread::sleep_for(500ms);
+    });
+    EXPECT_EQ(readAnswer(bystander).status, 200);
+    EXPECT_EQ(sql("SELECT level FROM accounts WHERE id = 2"), QStringList{"7"});
+}
+
+TEST_F(Running, AFloodOfReadsFromOneAddressKeepsNobodyElsesReadOut)
+{
+    allowManyConnections();
+    Client flooder = join("mallory");
+    flooder.address = "127.0.0.2";
+    const Client ada = join("ada");
+    // The reading thread stops at its first request, so that the flood waits in the queue.
+    const auto holding = std::make_shared<std::atomic<bool>>(true);
+    options.now = [holding, now = options.now] {
+        while (*holding)
+            std::this_thread::sleep_for(10ms);
+        return now();
+    };
+    const auto release = qScopeGuard([holding] { *holding = false; });
+    restart();
+
+    std::list<QTcpSocket> flood(1100);
+    for (QTcpSocket& socket : flood) {
+        ASSERT_TRUE(connect(socket, flooder));
+        socket.write(request(flooder, "GET", "friends.php?current_user_id=1", {}));
+        socket.flush();
+    }
+    std::this_thread::sleep_for(1s);
+    QTcpSocket bystander;
+    ASSERT_TRUE(connect(bystander, ada));
+    bystander.write(request(ada, "GET", "friends.php?current_user_id=2", {}));
+    bystander.flush();
+    std::this_thread::sleep_for(500ms);
+    *holding = false;
+    EXPECT_EQ(readAnswer(bystander).status, 200);
+    EXPECT_EQ(readAnswer(flood.back()).status, 429);
 }
 
 TEST_F(Running, AFrozenPostgresHoldsUpNeitherTheWorkersNorTheEnd)

@@ -71,5 +71,19 @@ TEST_F(LostCookie, ThePasswordGoesToNoOtherServer)
     EXPECT_EQ(*keeper.loginLost, 1);
 }
 
+TEST_F(LostCookie, ALoginSavedWithoutItsServerKeepsToTheFirstThatTakesIt)
+{
+    preferences.values.remove("Server");
+    ask();
+    answer(R"({"ID":1})");
+    answer("[]");
+
+    web.server = "another";
+    ask();
+    EXPECT_TRUE(web.calls.isEmpty());
+    EXPECT_EQ(saved.password(), "");
+    EXPECT_EQ(statuses, (QList{200, 401}));
+}
+
 } // namespace
 } // namespace kinetra

@@ -296,6 +296,17 @@ TEST_F(Social, RepetitionsAreSentAgainUntilTheRaceHasEnded)
     EXPECT_TRUE(web.calls.isEmpty());
 }
 
+TEST_F(Social, ACountThatTheServerCannotTakeIsNotSentAgain)
+{
+    for (const int status : {400, 403, 404, 409}) {
+        unsent.handIn({.ID = 7, .Requester_ID = "1"}, 25);
+        ASSERT_EQ(web.calls.size(), 1) << status;
+        answer(WebReply{Outcome::Refused, status});
+        pass(1min);
+        EXPECT_TRUE(web.calls.isEmpty()) << status;
+    }
+}
+
 TEST_F(Social, AListOlderThanAnUploadDoesNotLowerTheCount)
 {
     const Race listed{.ID = 7, .Requester_ID = "1"};

@@ -192,7 +192,8 @@ Relay::Fate WagerTrial::fateOf(const QByteArray& request)
                            anyOf(std::array{Status, Close, Reset, m_hasty ? Silence : Status}, m_luck),
                            anyOf(std::array{502, 504}, m_luck)};
     if (fate.delivery == Late && !m_lateUntil)
-        m_lateUntil = m_machine.clock.now().addSecs(m_luck.between(1, 25));
+        // Up to the notes' margin, beyond which a request that takes effect has been settled as lost.
+        m_lateUntil = m_machine.clock.now().addSecs(m_luck.between(1, int(longestDelivery.count())));
     return fate;
 }
 
@@ -220,7 +221,7 @@ void WagerTrial::launch(Racer& racer, bool calm)
     m_hasty = !calm && oneIn(8, m_luck);
     m_run = std::make_unique<RacerRun>(
         racer, m_machine.platform,
-        HttpClient::Server{m_relay->address(), "relay", m_hasty ? 100ms : 60'000ms});
+        HttpClient::Server{m_relay->address(), "relay", m_hasty ? 100ms : HttpClient::gamesTimeLimit});
     racer.preferences.mayDie = [this, &racer] {
         if (m_calm || m_killed || !oneIn(40, m_luck))
             return;

@@ -17,11 +17,14 @@ class KeyValueStore;
 
 class HttpClient final : public WebClient {
 public:
+    /// How long the game waits for a reply before it gives up.
+    static constexpr std::chrono::milliseconds gamesTimeLimit = std::chrono::seconds(15);
+
     struct Server {
         QUrl address;
         /// Whose cookie it is. The game's own server moves to a new port at every launch but stays the same.
         QString identity;
-        std::chrono::milliseconds timeLimit = std::chrono::seconds(15);
+        std::chrono::milliseconds timeLimit = gamesTimeLimit;
     };
 
     HttpClient(Server server, KeyValueStore& secrets);
