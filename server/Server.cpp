@@ -19,9 +19,10 @@ constexpr int waitingPasswordsPerSender = 8;
 // So that one address cannot fill a queue that everybody shares.
 constexpr int waitingPerSender = 64;
 
-Reply refusalOf(WorkerPool::Unserved reason)
+// The game reads a 429 elsewhere as a limit of the player's own, so only the logins say it for a busy sender.
+Reply refusalOf(WorkerPool::Unserved reason, Work work)
 {
-    if (reason == WorkerPool::Unserved::Greedy)
+    if (reason == WorkerPool::Unserved::Greedy && work == Work::Password)
         return Refusal{Status::TooManyRequests, "Too many requests at once. Try again later."}.reply();
     return Refusal{Status::Unavailable, "The server is busy."}.reply();
 }
@@ -76,7 +77,8 @@ struct Server::Machinery {
             .submit({
                 .run = [this, &route, request = std::move(request),
                         respond](Database& database) { respond(answer(route, request, options, &database)); },
-                .refuse = [respond](WorkerPool::Unserved reason) { respond(refusalOf(reason)); },
+                .refuse = [respond, work = route.work](
+                              WorkerPool::Unserved reason) { respond(refusalOf(reason, work)); },
                 .deadline = QDeadlineTimer(options.workTime),
                 .sender = sender,
             });

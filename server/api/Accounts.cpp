@@ -15,11 +15,13 @@ namespace {
 constexpr int longestName = 32;
 
 // One sender is stopped long before a name is, and a name's limit holds only senders that have guessed wrong
-// at it themselves, so that strangers' guesses don't lock its owner out.
+// at it themselves, so that strangers' guesses don't lock its owner out. Against a crowd of addresses, a
+// name has a limit for everybody too.
 constexpr qint64 wrongLoginMemory = 5 * minute;
 constexpr int wrongLoginsPerPeerAndName = 5;
 constexpr int wrongLoginsPerPeer = 25;
 constexpr int wrongLoginsPerName = 50;
+constexpr int wrongLoginsPerNameFromAnybody = 10 * wrongLoginsPerName;
 
 struct Credentials {
     QString name;
@@ -114,8 +116,11 @@ char32_t latinLookalike(char32_t character)
 bool isReserved(const QString& name)
 {
     QString latin;
-    for (const char32_t character : name.normalized(QString::NormalizationForm_KC).toUcs4())
-        latin += QChar::fromUcs4(latinLookalike(character));
+    for (const char32_t character : name.normalized(QString::NormalizationForm_KC).toUcs4()) {
+        const char32_t letter = latinLookalike(character);
+        // Neither name has an i, so a capital I or a bar can only stand for an l.
+        latin += QChar::fromUcs4(letter == U'I' || letter == U'|' ? U'l' : letter);
+    }
     return QStringList{"anonymous", "deleted player"}.contains(latin.toCaseFolded().simplified());
 }
 
@@ -144,7 +149,8 @@ int verifiedAccount(const Call& call)
             "SELECT COUNT(*) FROM wrong_logins WHERE peer = ? AND tried_at > ?", {peer, forgottenUntil});
         const qsizetype ownGuesses = guessers.count(peer);
         if (ownGuesses >= wrongLoginsPerPeerAndName ||
-            (ownGuesses > 0 && guessers.size() >= wrongLoginsPerName) || guesses >= wrongLoginsPerPeer)
+            (ownGuesses > 0 && guessers.size() >= wrongLoginsPerName) ||
+            guessers.size() >= wrongLoginsPerNameFromAnybody || guesses >= wrongLoginsPerPeer)
             throw Refusal{Status::TooManyRequests, "Too many wrong logins. Try again in a few minutes."};
         stored = storedPassword(database, key);
     });

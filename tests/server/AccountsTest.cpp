@@ -51,6 +51,10 @@ TEST_F(Accounts, NamesArePrintableShortAndUnique)
         {"\\u0391\\u039d\\u039f\\u039d\\u03a5\\u039cOUS", 400},
         {"an\\u03bfnym\\u03bf\\u03c5\\u0455", 400},
         {"D\\u0435leted pl\\u0430yer", 400},
+        {"DeIeted pIayer", 400},
+        {"De\\u04c0eted p\\u04c0ayer", 400},
+        {"De\\u0406eted p|ayer", 400},
+        {"Iris", 200},
         {"\\u0410\\u0434\\u0430", 200},
         {"\\u0301\\u0301", 400},
         {" \\u0301 \\u0308", 400},
@@ -119,6 +123,16 @@ TEST_F(Accounts, GuessingFromManyAddressesIsSlowedWithoutLockingTheOwnerOut)
     // An address new to the name has one guess, and is then held to the name's limit.
     EXPECT_EQ(logIn("ada", "guess", {.address = "127.0.2.1"}).status, 401);
     EXPECT_EQ(logIn("ada", "secret", {.address = "127.0.2.1"}).status, 429);
+}
+
+TEST_F(Accounts, ACrowdOfAddressesMeetsALimitOfTheName)
+{
+    // A name that nobody has takes no hashing, so the crowd is quick.
+    for (int count = 0; count < 500; ++count) {
+        const Client guesser{.address = QString("127.0.%1.%2").arg(3 + count / 250).arg(1 + count % 250)};
+        ASSERT_EQ(logIn("nobody", "guess", guesser).status, 401) << count;
+    }
+    EXPECT_EQ(logIn("nobody", "guess", {.address = "127.0.9.1"}).status, 429);
 }
 
 TEST_F(Accounts, GuessingAcrossNamesIsSlowedToo)

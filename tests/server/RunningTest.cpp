@@ -307,7 +307,7 @@ TEST_F(Running, AFloodOfReadsFromOneAddressKeepsNobodyElsesReadOut)
     std::this_thread::sleep_for(500ms);
     *holding = false;
     EXPECT_EQ(readAnswer(bystander).status, 200);
-    EXPECT_EQ(readAnswer(flood.back()).status, 429);
+    EXPECT_EQ(readAnswer(flood.back()).status, 503);
 }
 
 TEST_F(Running, AFrozenPostgresHoldsUpNeitherTheWorkersNorTheEnd)
