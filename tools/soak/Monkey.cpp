@@ -84,9 +84,8 @@ QString Monkey::keyOf(const QQuickItem& control) const
 void Monkey::followScene()
 {
     const int scene = m_world.game().director().sceneNumber();
+    m_reached << scene;
     if (scene != m_scene) {
-        if (m_scene >= 0)
-            m_reached << scene;
         m_scene = scene;
         m_pressesInScene = 0;
     }

@@ -21,7 +21,7 @@ public:
     void linger(int presses) { m_lingering = presses; }
     bool isLingering() const { return m_lingering > 0; }
 
-    /// The scenes that a press has led to.
+    /// The scenes that it has pressed in.
     const QSet<int>& scenesReached() const { return m_reached; }
     /// The latest presses, oldest first.
     const QStringList& trail() const { return m_trail; }

@@ -33,16 +33,24 @@ void restart(journey::World& world, Random& random)
     world.launch(oneIn(2, random) ? SceneId::LoginScene : SceneId::HomeScene);
 }
 
-/// A new player goes straight to the friends or the event, since the old ones soon have little left there.
-void goOnline(journey::World& world, Monkey& monkey, const QString& name, bool toEvent)
+enum class Arrival { Friends, Event, NewGame };
+
+/// A new player goes straight to the friends, the event or a new game, since the old ones soon have little
+/// left there and random presses seldom find the way to a new game.
+void goOnline(journey::World& world, Monkey& monkey, const QString& name, Arrival arrival)
 {
     settleInCompany(world, name);
     monkey.loseTrack();
-    if (toEvent) {
+    switch (arrival) {
+    case Arrival::Friends: world.launch(SceneId::FriendsScene); break;
+    case Arrival::Event:
         for (const char* step : {"start 12", "tap OpenDetails(Event)", "tap EnterDungeon", "scene 25"})
             playStep(world, step);
-    } else {
-        world.launch(SceneId::FriendsScene);
+        break;
+    case Arrival::NewGame:
+        for (const char* step : {"start 23", "tap NewData", "tap ConfirmButton", "scene 10"})
+            playStep(world, step);
+        break;
     }
     monkey.linger(200);
 }
@@ -94,7 +102,9 @@ void pressAtRandom(int count, Random& random)
             if (pressed % pressesPerNewPlayer == 0) {
                 const QScopedValueRollback settling(isSettling, true);
                 const int number = pressed / pressesPerNewPlayer;
-                goOnline(world, monkey, QString("player%1").arg(number), number % 3 == 0);
+                constexpr std::array arrivals{Arrival::Event, Arrival::Friends, Arrival::Friends,
+                                              Arrival::NewGame};
+                goOnline(world, monkey, QString("player%1").arg(number), arrivals[number % arrivals.size()]);
             } else if (!world.isRunning() || (!monkey.isLingering() && oneIn(400, random))) {
                 restart(world, random);
                 monkey.loseTrack();

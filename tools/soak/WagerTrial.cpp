@@ -27,6 +27,10 @@ namespace {
 using journey::require;
 
 constexpr int firstCoins = 1'000'000;
+// How long the relay may hold a request back. The notes' margin counts from the note, and before it came here
+// a request may have waited for a refusal and a new login, each as long as the game waits.
+constexpr auto latestArrival =
+    longestDelivery - std::chrono::duration_cast<std::chrono::seconds>(2 * HttpClient::gamesTimeLimit);
 
 /// Preferences whose game can be killed just before or just after any write, and so between any two of its
 /// writes to them and to the save file.
@@ -192,8 +196,8 @@ Relay::Fate WagerTrial::fateOf(const QByteArray& request)
                            anyOf(std::array{Status, Close, Reset, m_hasty ? Silence : Status}, m_luck),
                            anyOf(std::array{502, 504}, m_luck)};
     if (fate.delivery == Late && !m_lateUntil)
-        // Up to the notes' margin, beyond which a request that takes effect has been settled as lost.
-        m_lateUntil = m_machine.clock.now().addSecs(m_luck.between(1, int(longestDelivery.count())));
+        // Within the notes' margin, beyond which a request that takes effect has been settled as lost.
+        m_lateUntil = m_machine.clock.now().addSecs(m_luck.between(1, int(latestArrival.count())));
     return fate;
 }
 
