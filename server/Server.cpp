@@ -19,11 +19,10 @@ constexpr int waitingPasswordsPerSender = 8;
 // So that one address cannot fill a queue that everybody shares.
 constexpr int waitingPerSender = 64;
 
-// The game reads a 429 elsewhere as a limit of the player's own, so only the logins say it for a busy sender.
-Reply refusalOf(WorkerPool::Unserved reason, Work work)
+// Also for a sender with too much waiting: the game reads a 429 as a limit of the player's own, and behind a
+// proxy the sender is everybody.
+Reply busy()
 {
-    if (reason == WorkerPool::Unserved::Greedy && work == Work::Password)
-        return Refusal{Status::TooManyRequests, "Too many requests at once. Try again later."}.reply();
     return Refusal{Status::Unavailable, "The server is busy."}.reply();
 }
 
@@ -77,8 +76,7 @@ struct Server::Machinery {
             .submit({
                 .run = [this, &route, request = std::move(request),
                         respond](Database& database) { respond(answer(route, request, options, &database)); },
-                .refuse = [respond, work = route.work](
-                              WorkerPool::Unserved reason) { respond(refusalOf(reason, work)); },
+                .refuse = [respond](WorkerPool::Unserved) { respond(busy()); },
                 .deadline = QDeadlineTimer(options.workTime),
                 .sender = sender,
             });

@@ -118,8 +118,9 @@ bool isReserved(const QString& name)
     QString latin;
     for (const char32_t character : name.normalized(QString::NormalizationForm_KC).toUcs4()) {
         const char32_t letter = latinLookalike(character);
-        // Neither name has an i, so a capital I or a bar can only stand for an l.
-        latin += QChar::fromUcs4(letter == U'I' || letter == U'|' ? U'l' : letter);
+        // Neither name has an i or a digit, so a capital I, a 1 or a bar can only stand for an l.
+        constexpr std::u32string_view bars = U"I1|\u01C0\u2223";
+        latin += QChar::fromUcs4(bars.find(letter) != std::u32string_view::npos ? U'l' : letter);
     }
     return QStringList{"anonymous", "deleted player"}.contains(latin.toCaseFolded().simplified());
 }
