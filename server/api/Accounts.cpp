@@ -118,11 +118,17 @@ bool isReserved(const QString& name)
     QString latin;
     for (const char32_t character : name.normalized(QString::NormalizationForm_KC).toUcs4()) {
         const char32_t letter = latinLookalike(character);
-        // Neither name has an i or a digit, so a capital I, a 1 or a bar can only stand for an l.
-        constexpr std::u32string_view bars = U"I1|\u01C0\u2223";
-        latin += QChar::fromUcs4(bars.find(letter) != std::u32string_view::npos ? U'l' : letter);
+        // Neither name has an i, a digit or an rn, so a capital I, a 1 or a bar can only stand for an l, a 0
+        // for an o, and an rn for an m.
+        constexpr std::u32string_view bars =
+            U"I1|\u01C0\u0196\u05C0\u0661\u06F1\u07CA\u16C1\u2223\u2502\u2D4F\u4E28\uA4F2";
+        if (bars.find(letter) != std::u32string_view::npos)
+            latin += 'l';
+        else
+            latin += QChar::fromUcs4(letter == U'0' ? U'o' : letter);
     }
-    return QStringList{"anonymous", "deleted player"}.contains(latin.toCaseFolded().simplified());
+    return QStringList{"anonymous", "deleted player"}.contains(
+        latin.toCaseFolded().replace("rn", "m").simplified());
 }
 
 std::optional<StoredPassword> storedPassword(Database& database, const QString& key)
