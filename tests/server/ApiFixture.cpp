@@ -102,6 +102,16 @@ bool ApiTest::connect(QTcpSocket& socket, const Client& client) const
     return socket.waitForConnected();
 }
 
+bool ApiTest::begin(QTcpSocket& socket, const Client& client, const char* method, const QString& script,
+                    const QString& body) const
+{
+    if (!connect(socket, client))
+        return false;
+    socket.write(request(client, method, script, body));
+    socket.flush();
+    return true;
+}
+
 Answer ApiTest::sendRaw(const QByteArray& bytes, const Client& client) const
 {
     QTcpSocket socket;

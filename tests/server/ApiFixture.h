@@ -54,6 +54,9 @@ protected:
     void pass(std::chrono::seconds time) { m_now += time.count(); }
 
     bool connect(QTcpSocket& socket, const Client& client = {}) const;
+    /// Sends a request on a socket of its own, and leaves its answer to be read later.
+    bool begin(QTcpSocket& socket, const Client& client, const char* method, const QString& script,
+               const QString& body = {}) const;
     Answer sendRaw(const QByteArray& bytes, const Client& client = {}) const;
     Answer send(const Client& client, const char* method, const QString& script, const QString& body) const;
     Answer get(const Client& client, const QString& script) const { return send(client, "GET", script, {}); }

@@ -234,11 +234,8 @@ TEST_F(Running, AWriteThatCannotGetItsTurnIsDroppedAndHoldsUpNoRead)
     Store store(options.database);
     Database(store).write([&] {
         std::list<QTcpSocket> writes(6);
-        for (QTcpSocket& socket : writes) {
-            ASSERT_TRUE(connect(socket));
-            socket.write(request(ada, "PUT", "user-update.php", "{'ID':'1','Level':'9','Gems':'0'}"));
-            socket.flush();
-        }
+        for (QTcpSocket& socket : writes)
+            ASSERT_TRUE(begin(socket, ada, "PUT", "user-update.php", "{'ID':'1','Level':'9','Gems':'0'}"));
         EXPECT_EQ(list(ada, "friends.php").status, 200);
         EXPECT_FALSE(writes.front().waitForReadyRead(0)) << "The read had to wait for a write.";
         for (QTcpSocket& socket : writes)
@@ -262,15 +259,11 @@ TEST_F(Running, AFloodOfWritesFromOneAddressKeepsNobodyElsesWriteOut)
     std::list<QTcpSocket> flood(1100);
     QTcpSocket bystander;
     Database(store).write([&] {
-        for (QTcpSocket& socket : flood) {
-            ASSERT_TRUE(connect(socket, flooder));
-            socket.write(request(flooder, "PUT", "user-update.php", "{'ID':'1','Level':'9','Gems':'0'}"));
-            socket.flush();
-        }
+        for (QTcpSocket& socket : flood)
+            ASSERT_TRUE(
+                begin(socket, flooder, "PUT", "user-update.php", "{'ID':'1','Level':'9','Gems':'0'}"));
         std::this_thread::sleep_for(1s);
-        ASSERT_TRUE(connect(bystander, ada));
-        bystander.write(request(ada, "PUT", "user-update.php", "{'ID':'2','Level':'7','Gems':'0'}"));
-        bystander.flush();
+        ASSERT_TRUE(begin(bystander, ada, "PUT", "user-update.php", "{'ID':'2','Level':'7','Gems':'0'}"));
         std::this_thread::sleep_for(500ms);
     });
     EXPECT_EQ(readAnswer(bystander).status, 200);
@@ -294,16 +287,11 @@ TEST_F(Running, AFloodOfReadsFromOneAddressKeepsNobodyElsesReadOut)
     restart();
 
     std::list<QTcpSocket> flood(1100);
-    for (QTcpSocket& socket : flood) {
-        ASSERT_TRUE(connect(socket, flooder));
-        socket.write(request(flooder, "GET", "friends.php?current_user_id=1", {}));
-        socket.flush();
-    }
+    for (QTcpSocket& socket : flood)
+        ASSERT_TRUE(begin(socket, flooder, "GET", "friends.php?current_user_id=1"));
     std::this_thread::sleep_for(1s);
     QTcpSocket bystander;
-    ASSERT_TRUE(connect(bystander, ada));
-    bystander.write(request(ada, "GET", "friends.php?current_user_id=2", {}));
-    bystander.flush();
+    ASSERT_TRUE(begin(bystander, ada, "GET", "friends.php?current_user_id=2"));
     std::this_thread::sleep_for(500ms);
     *holding = false;
     EXPECT_EQ(readAnswer(bystander).status, 200);
