@@ -76,7 +76,7 @@ struct Server::Machinery {
             .submit({
                 .run = [this, &route, request = std::move(request),
                         respond](Database& database) { respond(answer(route, request, options, &database)); },
-                .refuse = [respond](WorkerPool::Unserved) { respond(busy()); },
+                .refuse = [respond] { respond(busy()); },
                 .deadline = QDeadlineTimer(options.workTime),
                 .sender = sender,
             });

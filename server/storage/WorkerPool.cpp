@@ -10,7 +10,7 @@ WorkerPool::WorkerPool(Store& store, Size size) : m_size(size)
             while (const auto job = nextJob()) {
                 database.finishBy(job->deadline);
                 if (job->deadline.hasExpired())
-                    job->refuse(Unserved::Busy);
+                    job->refuse();
                 else
                     job->run(database);
             }
@@ -21,10 +21,10 @@ WorkerPool::WorkerPool(Store& store, Size size) : m_size(size)
 void WorkerPool::submit(Job job)
 {
     std::unique_lock lock(m_mutex);
-    const bool isGreedy = m_waitingBySender.value(job.sender) >= m_size.waitingPerSender;
-    if (isGreedy || m_closed || std::ssize(m_waiting) >= qint64{m_size.threads} * m_size.waitingPerThread) {
+    if (m_waitingBySender.value(job.sender) >= m_size.waitingPerSender || m_closed ||
+        std::ssize(m_waiting) >= qint64{m_size.threads} * m_size.waitingPerThread) {
         lock.unlock();
-        return job.refuse(isGreedy ? Unserved::Greedy : Unserved::Busy);
+        return job.refuse();
     }
     ++m_waitingBySender[job.sender];
     m_waiting.push_back(std::move(job));
@@ -43,7 +43,7 @@ void WorkerPool::close()
     }
     m_changed.notify_all();
     for (const Job& job : abandoned)
-        job.refuse(Unserved::Busy);
+        job.refuse();
 }
 
 void WorkerPool::stop()

@@ -15,17 +15,12 @@ namespace kinetra::server {
 /// Threads that take jobs from one bounded queue, each with a database connection of its own.
 class WorkerPool {
 public:
-    enum class Unserved {
-        /// The queue is full, the job's deadline came before its turn, or the pool is closed.
-        Busy,
-        /// Its sender has as many jobs waiting as one may have.
-        Greedy,
-    };
-
-    /// Exactly one of `run` and `refuse` is called.
+    /// Exactly one of `run` and `refuse` is called. A job is refused when the queue is full, when its sender
+    /// has as many jobs waiting as one may have, when its deadline comes before its turn, or when the pool is
+    /// closed.
     struct Job {
         std::function<void(Database&)> run;
-        std::function<void(Unserved)> refuse;
+        std::function<void()> refuse;
         QDeadlineTimer deadline;
         QByteArray sender;
     };
