@@ -121,22 +121,29 @@ TEST_F(Accounts, OneAddressMakesOnlySoManyAccountsInFiveMinutes)
 TEST_F(Accounts, ACrowdSigningUpATakenNameLeavesItsOwnersLoginAnswered)
 {
     signUp("ada");
+    // Each address keeps eight sign-ups under way.
     std::atomic<bool> crowding = true;
-    std::thread crowd([&] {
-        while (crowding) {
-            std::list<QTcpSocket> wave(60 * 8);
-            int index = 0;
-            for (QTcpSocket& socket : wave)
-                begin(socket, {.address = QString("127.0.4.%1").arg(1 + index++ % 60)}, "POST", "users.php",
-                      "{'username':'ADA','password':'guess','anonymous':false}");
-            for (QTcpSocket& socket : wave)
-                readAnswer(socket);
-        }
-    });
+    std::vector<std::jthread> crowd;
+    for (int address = 1; address <= 60; ++address) {
+        crowd.emplace_back([&, sender = Client{.address = QString("127.0.4.%1").arg(address)}] {
+            std::array<std::unique_ptr<QTcpSocket>, 8> underWay;
+            while (crowding) {
+                for (auto& socket : underWay) {
+                    if (socket &&
+                        (socket->waitForDisconnected(0), socket->state() != QTcpSocket::UnconnectedState))
+                        continue;
+                    socket = std::make_unique<QTcpSocket>();
+                    begin(*socket, sender, "POST", "users.php",
+                          "{'username':'ADA','password':'guess','anonymous':false}");
+                }
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+    }
     std::this_thread::sleep_for(1s);
     const Answer login = logIn("ada", "secret", {.address = "127.0.0.9"});
     crowding = false;
-    crowd.join();
+    crowd.clear();
     EXPECT_EQ(login.status, 200);
 }
 
