@@ -130,7 +130,7 @@ private:
     {
         rlimit limit{};
         getrlimit(RLIMIT_NOFILE, &limit);
-        return static_cast<int>(std::min<rlim_t>(mostPerSender, limit.rlim_cur / 4));
+        return static_cast<int>(std::clamp<rlim_t>(limit.rlim_cur / 4, 1, mostPerSender));
     }
 
     void shutdown() override {}
@@ -180,7 +180,13 @@ void admit(Socket& socket, restinio::impl::connection_t<Traits>& connection, Sta
         refusals.error("An address holds as many connections as one may, so another from it was turned away");
         return fail(asio::error::connection_refused);
     }
-    start();
+    try {
+        start();
+    } catch (...) {
+        // RESTinio then drops the connection without closing it.
+        crowd.letOut(connection.connection_id());
+        throw;
+    }
 }
 
 template <class StartReading, class Fail>
