@@ -70,16 +70,42 @@ struct Server::Machinery {
         const Route& route = **found;
         if (route.work == Work::Instant)
             return respond(answer(route, request, options, nullptr));
+        const QDeadlineTimer deadline(options.workTime);
+        if (route.screen)
+            return screenFor(route, std::move(request), std::move(respond), deadline);
+        submit(route, std::move(request), std::move(respond), deadline);
+    }
 
+    void submit(const Route& route, Request request, Respond respond, QDeadlineTimer deadline)
+    {
         const QByteArray sender = request.peer;
         workersFor(route.work)
             .submit({
                 .run = [this, &route, request = std::move(request),
                         respond](Database& database) { respond(answer(route, request, options, &database)); },
                 .refuse = [respond] { respond(busy()); },
-                .deadline = QDeadlineTimer(options.workTime),
+                .deadline = deadline,
                 .sender = sender,
             });
+    }
+
+    /// A crowd whose requests are refused takes no turn in the slow work's queue, where it could keep those
+    /// out that would succeed.
+    void screenFor(const Route& route, Request request, Respond respond, QDeadlineTimer deadline)
+    {
+        const QByteArray sender = request.peer;
+        readers.submit({
+            .run =
+                [this, &route, request = std::move(request), respond, deadline](Database& database) mutable {
+                    if (const Reply verdict = screen(route, request, options, database);
+                        verdict.status != Status::Ok)
+                        return respond(verdict);
+                    submit(route, std::move(request), std::move(respond), deadline);
+                },
+            .refuse = [respond] { respond(busy()); },
+            .deadline = deadline,
+            .sender = sender,
+        });
     }
 
     WorkerPool& workersFor(Work work)

@@ -1,12 +1,11 @@
 #include "server/api/Accounts.h"
 
+#include "server/Names.h"
 #include "server/api/Challenges.h"
 #include "server/api/Logins.h"
 #include "server/api/Secrets.h"
 #include "server/api/Standings.h"
 #include "server/api/Time.h"
-
-#include <string_view>
 
 namespace kinetra::server {
 
@@ -23,9 +22,19 @@ constexpr int wrongLoginsPerPeer = 25;
 constexpr int wrongLoginsPerName = 50;
 constexpr int wrongLoginsPerNameFromAnybody = 10 * wrongLoginsPerName;
 
+// Enough for a household or a class behind one address, and too few to fill the board with names.
+constexpr qint64 signUpMemory = 5 * minute;
+constexpr int signUpsPerPeer = 10;
+
 struct Credentials {
     QString name;
     QString password;
+};
+
+struct NewAccount {
+    Credentials credentials;
+    QString key;
+    QString lookalike;
 };
 
 struct StoredPassword {
@@ -77,12 +86,6 @@ bool isInvisible(char32_t character)
     return (QChar::isSpace(character) && character != U' ') || std::ranges::any_of(ranges, holdsIt);
 }
 
-/// Names that differ only in case, in their encoding or in blanks at their ends are one name.
-QString nameKey(const QString& name)
-{
-    return name.normalized(QString::NormalizationForm_KC).toCaseFolded().trimmed();
-}
-
 /// A name of accents alone draws as next to nothing.
 bool hasBaseCharacter(const QString& name)
 {
@@ -91,44 +94,11 @@ bool hasBaseCharacter(const QString& name)
     });
 }
 
-/// The Latin letter that a Cyrillic or Greek one passes for, or the character itself.
-char32_t latinLookalike(char32_t character)
+/// The lists show these in place of a name, so no player may pass for one.
+bool isReserved(const QString& lookalike)
 {
-    // Spelled as numbers, since they look like the letters below them: Cyrillic capitals and small letters,
-    // then Greek ones, and a dotless i.
-    constexpr std::u32string_view lookalikes =
-        U"\u0410\u0412\u0415\u0405\u0406\u0408\u041A\u041C\u041D\u041E\u0420\u0421\u0422\u0423\u0425\u04C0"
-        U"\u0500"
-        U"\u0430\u0435\u0455\u0456\u0458\u043E\u0440\u0441\u0443\u043A\u043C\u043F\u0445\u04BB\u04CF\u0501"
-        U"\u051B\u051D"
-        U"\u0391\u0392\u0395\u0396\u0397\u0399\u039A\u039C\u039D\u039F\u03A1\u03A4\u03A5\u03A7"
-        U"\u03B1\u03B7\u03B9\u03BA\u03BD\u03BF\u03C1\u03C5\u03C7\u0131";
-    constexpr std::u32string_view latin = U"ABESIJKMHOPCTYXID"
-                                          U"aesijopcykmnxhldqw"
-                                          U"ABEZHIKMNOPTYX"
-                                          U"anikvopuxi";
-    static_assert(lookalikes.size() == latin.size());
-    const auto at = lookalikes.find(character);
-    return at == std::u32string_view::npos ? character : latin[at];
-}
-
-/// The lists show these in place of a name, so no player may pass for one, not even with look-alike letters.
-bool isReserved(const QString& name)
-{
-    QString latin;
-    for (const char32_t character : name.normalized(QString::NormalizationForm_KC).toUcs4()) {
-        const char32_t letter = latinLookalike(character);
-        // Neither name has an i, a digit or an rn, so a capital I, a 1 or a bar can only stand for an l, a 0
-        // for an o, and an rn for an m.
-        constexpr std::u32string_view bars =
-            U"I1|\u01C0\u0196\u05C0\u0661\u06F1\u07CA\u16C1\u2223\u2502\u2D4F\u4E28\uA4F2";
-        if (bars.find(letter) != std::u32string_view::npos)
-            latin += 'l';
-        else
-            latin += QChar::fromUcs4(letter == U'0' ? U'o' : letter);
-    }
-    return QStringList{"anonymous", "deleted player"}.contains(
-        latin.toCaseFolded().replace("rn", "m").simplified());
+    static const QStringList reserved{lookalikeKey("Anonymous"), lookalikeKey("Deleted player")};
+    return reserved.contains(lookalike);
 }
 
 std::optional<StoredPassword> storedPassword(Database& database, const QString& key)
@@ -178,32 +148,62 @@ void forgetWrongLogins(Database& database, const QString& key)
     database.run("DELETE FROM wrong_logins WHERE name_key = ?", {key});
 }
 
+/// Only new names are held to these, so that an older account can still log in.
+NewAccount newAccountOf(const Call& call)
+{
+    NewAccount account{credentialsOf(call), {}, {}};
+    const QString& name = account.credentials.name;
+    if (!isValidName(name) || std::ranges::any_of(name.toUcs4(), isInvisible) || !hasBaseCharacter(name))
+        throw Refusal{Status::BadRequest, "A name is 1 to 32 visible characters."};
+    account.key = nameKey(name);
+    account.lookalike = lookalikeKey(name);
+    if (isReserved(account.lookalike))
+        throw Refusal{Status::BadRequest, "That name is reserved."};
+    return account;
+}
+
+/// Refuses all that a sign-up can be refused for but its password, which is checked last since hashing it
+/// is slow.
+void refuseSignUp(const Call& call, const NewAccount& account)
+{
+    Database& database = *call.database;
+    // Older accounts may look alike, so the index of look-alikes is not unique.
+    if (database.row<int>("SELECT 1 FROM accounts WHERE name_key = ? OR name_lookalike = ?",
+                          {account.key, account.lookalike}))
+        throw Refusal{Status::NameTaken, "That name is taken."};
+    const int recent = *database.row<int>("SELECT COUNT(*) FROM sign_ups WHERE peer = ? AND signed_up_at > ?",
+                                          {call.request.peer, call.now - signUpMemory});
+    if (recent >= signUpsPerPeer)
+        throw Refusal{Status::TooManyRequests,
+                      "Too many new accounts from here. Try again in a few minutes."};
+}
+
 } // namespace
+
+Reply screenSignUp(const Call& call)
+{
+    refuseSignUp(call, newAccountOf(call));
+    return {};
+}
 
 Reply signUp(const Call& call)
 {
-    const Credentials given = credentialsOf(call);
-    const bool anonymous = call.fields.flag("anonymous");
-    // Only new names are held to these, so that an older account can still log in.
-    const QString key = nameKey(given.name);
-    if (!isValidName(given.name) || std::ranges::any_of(given.name.toUcs4(), isInvisible) ||
-        !hasBaseCharacter(given.name))
-        throw Refusal{Status::BadRequest, "A name is 1 to 32 visible characters."};
-    if (isReserved(given.name))
-        throw Refusal{Status::BadRequest, "That name is reserved."};
-
-    const QString hash = hashPassword(given.password);
+    const NewAccount account = newAccountOf(call);
+    const QString hash = hashPassword(account.credentials.password);
     Database& database = *call.database;
     database.write([&] {
-        if (storedPassword(database, key))
-            throw Refusal{Status::NameTaken, "That name is taken."};
-        const auto standing =
-            database.row<Standing>("INSERT INTO accounts (name, name_key, password_hash, anonymous)"
-                                   " VALUES (?, ?, ?, ?) RETURNING id, level",
-                                   {given.name, key, hash, int{anonymous}});
+        refuseSignUp(call, account);
+        const auto standing = database.row<Standing>(
+            "INSERT INTO accounts (name, name_key, name_lookalike, password_hash, anonymous)"
+            " VALUES (?, ?, ?, ?, ?) RETURNING id, level",
+            {account.credentials.name, account.key, account.lookalike, hash,
+             int{call.fields.flag("anonymous")}});
         enterStandings(database, *standing);
+        database.run("DELETE FROM sign_ups WHERE signed_up_at <= ?", {call.now - signUpMemory});
+        database.run("INSERT INTO sign_ups (peer, signed_up_at) VALUES (?, ?)",
+                     {call.request.peer, call.now});
         // A newcomer may well have tried to log in before finding the sign-up button.
-        forgetWrongLogins(database, key);
+        forgetWrongLogins(database, account.key);
     });
     return {};
 }

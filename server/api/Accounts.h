@@ -4,6 +4,9 @@
 
 namespace kinetra::server {
 
+/// Refuses at once what `signUp` would refuse after hashing the password.
+Reply screenSignUp(const Call& call);
+
 /// These three hash a password, and open their own transactions so that none is held meanwhile.
 Reply signUp(const Call& call);
 Reply logIn(const Call& call);

@@ -25,7 +25,7 @@ constexpr Route routes[] = {
     {"GET", "/kinetra/item-shop.php", Work::Instant, showShopStock},
     {"GET", "/kinetra/new_version.php", Work::Instant, checkVersion},
 
-    {"POST", "/kinetra/users.php", Work::Password, signUp},
+    {"POST", "/kinetra/users.php", Work::Password, signUp, screenSignUp},
     {"POST", "/kinetra/login-datacode.php", Work::Password, logIn},
     {"POST", "/kinetra/user-delete.php", Work::Password, deleteAccount},
     {"GET", "/kinetra/getuser.php", Work::Read, showProfile},
@@ -52,7 +52,14 @@ constexpr Route routes[] = {
     {"POST", "/kinetra/event_logs.php", Work::Write, recordEventScore},
 };
 
-Reply run(const Route& route, const Request& request, const Options& options, Database* database)
+/// Any web page can have a browser send a form or plain text here, without asking.
+bool isJson(const QByteArray& contentType)
+{
+    return contentType.split(';').first().trimmed().compare("application/json", Qt::CaseInsensitive) == 0;
+}
+
+Reply run(Route::Endpoint endpoint, Work work, const Request& request, const Options& options,
+          Database* database)
 {
     const bool needsToken = request.method == "PUT" || request.method == "PATCH";
     if (needsToken && !sameSecret(request.authorization, "Bearer " + options.apiToken.toUtf8()))
@@ -63,11 +70,11 @@ Reply run(const Route& route, const Request& request, const Options& options, Da
     Reply reply;
     // The clock is read inside the transaction, so that writes happen in the order of their times.
     const auto callEndpoint = [&] {
-        reply = route.endpoint({request, fields, options, options.now().toSecsSinceEpoch(), database});
+        reply = endpoint({request, fields, options, options.now().toSecsSinceEpoch(), database});
     };
-    if (route.work == Work::Read)
+    if (work == Work::Read)
         database->read(callEndpoint);
-    else if (route.work == Work::Write)
+    else if (work == Work::Write)
         database->write(callEndpoint);
     else
         callEndpoint();
@@ -81,26 +88,11 @@ Reply trouble(const Route& route, const QString& message, Status status = Status
     return Refusal{status, "The server is in trouble. Try again later."}.reply();
 }
 
-} // namespace
-
-Result<const Route*, Refusal> findRoute(const Request& request)
-{
-    bool isKnownPath = false;
-    for (const Route& route : routes) {
-        if (route.path != QByteArrayView(request.path))
-            continue;
-        if (route.method == request.method)
-            return &route;
-        isKnownPath = true;
-    }
-    return isKnownPath ? Refusal{Status::MethodNotAllowed, "That address does not take this method."}
-                       : Refusal{Status::NotFound, "There is no such address."};
-}
-
-Reply answer(const Route& route, const Request& request, const Options& options, Database* database)
+/// Turns whatever goes wrong into a reply.
+Reply guarded(const Route& route, const std::function<Reply()>& work)
 {
     try {
-        return run(route, request, options, database);
+        return work();
     } catch (const Refusal& refusal) {
         return refusal.reply();
     } catch (const StorageFailure& failure) {
@@ -109,6 +101,35 @@ Reply answer(const Route& route, const Request& request, const Options& options,
     } catch (const std::exception& failure) {
         return trouble(route, failure.what());
     }
+}
+
+} // namespace
+
+Result<const Route*, Refusal> findRoute(const Request& request)
+{
+    bool isKnownPath = false;
+    for (const Route& route : routes) {
+        if (route.path != QByteArrayView(request.path))
+            continue;
+        if (route.method != request.method)
+            isKnownPath = true;
+        else if (route.method != "GET" && !isJson(request.contentType))
+            return Refusal{Status::UnsupportedMediaType, "The body must be sent as application/json."};
+        else
+            return &route;
+    }
+    return isKnownPath ? Refusal{Status::MethodNotAllowed, "That address does not take this method."}
+                       : Refusal{Status::NotFound, "There is no such address."};
+}
+
+Reply answer(const Route& route, const Request& request, const Options& options, Database* database)
+{
+    return guarded(route, [&] { return run(route.endpoint, route.work, request, options, database); });
+}
+
+Reply screen(const Route& route, const Request& request, const Options& options, Database& database)
+{
+    return guarded(route, [&] { return run(route.screen, Work::Read, request, options, &database); });
 }
 
 } // namespace kinetra::server

@@ -16,15 +16,24 @@ enum class Work {
 };
 
 struct Route {
+    using Endpoint = Reply (*)(const Call&);
+
     std::string_view method;
     QByteArrayView path;
     Work work;
-    Reply (*endpoint)(const Call&);
+    Endpoint endpoint;
+    /// Read work that comes first, and answers 200 unless it refuses the request, so that slow work is
+    /// spent only on requests that may succeed.
+    Endpoint screen = nullptr;
 };
 
+/// Refuses with 404 or 405, and with 415 a body that is not JSON.
 Result<const Route*, Refusal> findRoute(const Request& request);
 
 /// Runs the endpoint, and turns whatever goes wrong into a reply. Instant work needs no database.
 Reply answer(const Route& route, const Request& request, const Options& options, Database* database);
+
+/// Runs the route's screen in a transaction for reading.
+Reply screen(const Route& route, const Request& request, const Options& options, Database& database);
 
 } // namespace kinetra::server

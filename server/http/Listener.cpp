@@ -2,6 +2,8 @@
 
 #include "server/SparingLog.h"
 
+#include <QHash>
+
 #include <restinio/http_server.hpp>
 #include <restinio/tls.hpp>
 
@@ -9,7 +11,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 
 namespace kinetra::server {
 
@@ -68,10 +72,130 @@ private:
     rlim_t m_reserve;
 };
 
-using HttpTraits = restinio::default_traits_t;
+QByteArray bytes(std::string_view text)
+{
+    return QByteArrayView(text).toByteArray();
+}
 
-/// A type of our own, by which RESTinio finds the handshake below.
-struct HttpsTraits : restinio::default_tls_traits_t {};
+/// Whoever has one IPv6 address has its whole /64 network, so that counts as one sender.
+QByteArray senderAt(const asio::ip::address& address)
+{
+    if (address.is_v4() || address.to_v6().is_v4_mapped())
+        return bytes(address.to_string());
+    auto network = address.to_v6().to_bytes();
+    std::fill(network.begin() + 8, network.end(), 0);
+    return bytes(asio::ip::address_v6(network).to_string());
+}
+
+/// Counts the connections that each sender holds open, so that one sender cannot take all that the process
+/// may have, and keep everybody else out. A service of the listener's context, where each connection finds
+/// it.
+class Crowd final : public asio::execution_context::service {
+public:
+    // NOLINTNEXTLINE(readability-identifier-naming): asio finds a service by this name.
+    static inline asio::execution_context::id id;
+
+    explicit Crowd(asio::execution_context& context) : service(context), m_bound(bound()) {}
+
+    /// A connection that is let in counts until it is let out.
+    bool letIn(restinio::connection_id_t connection, const asio::ip::address& address)
+    {
+        const QByteArray sender = senderAt(address);
+        const std::scoped_lock lock(m_mutex);
+        int& held = m_held[sender];
+        if (held >= m_bound)
+            return false;
+        ++held;
+        m_senders.emplace(connection, sender);
+        return true;
+    }
+
+    /// Any connection may be let out, and more than once.
+    void letOut(restinio::connection_id_t connection)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_senders.find(connection);
+        if (found == m_senders.end())
+            return;
+        if (--m_held[found->second] == 0)
+            m_held.remove(found->second);
+        m_senders.erase(found);
+    }
+
+private:
+    static constexpr int mostPerSender = 1000;
+
+    /// Well below the descriptors that the process may have, so that a few more senders always find room.
+    static int bound()
+    {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        return static_cast<int>(std::clamp<rlim_t>(limit.rlim_cur / 4, 1, mostPerSender));
+    }
+
+    void shutdown() override {}
+
+    const int m_bound;
+    std::mutex m_mutex;
+    QHash<QByteArray, int> m_held;
+    std::unordered_map<restinio::connection_id_t, QByteArray> m_senders;
+};
+
+/// Lets a connection out of its crowd once it has closed.
+class Departures {
+public:
+    explicit Departures(Crowd& crowd) : m_crowd(crowd) {}
+
+    void state_changed(const restinio::connection_state::notice_t& notice) noexcept
+    {
+        if (restinio::holds_alternative<restinio::connection_state::closed_t>(notice.cause()))
+            m_crowd.letOut(notice.connection_id());
+    }
+
+private:
+    Crowd& m_crowd;
+};
+
+/// Types of our own, by which RESTinio finds the preparations below.
+struct HttpTraits : restinio::default_traits_t {
+    using connection_state_listener_t = Departures;
+};
+
+struct HttpsTraits : restinio::default_tls_traits_t {
+    using connection_state_listener_t = Departures;
+};
+
+/// Lets a new connection into its crowd, or closes it. Only then does it start.
+template <class Traits, class Socket, class Start, class Fail>
+void admit(Socket& socket, restinio::impl::connection_t<Traits>& connection, Start start, Fail fail)
+{
+    asio::error_code error;
+    // A peer that has reset has no address any more.
+    const auto peer = socket.lowest_layer().remote_endpoint(error);
+    if (error)
+        return fail(error);
+    Crowd& crowd = asio::use_service<Crowd>(asio::query(connection.get_executor(), asio::execution::context));
+    if (!crowd.letIn(connection.connection_id(), peer.address())) {
+        static SparingLog refusals;
+        refusals.error("An address holds as many connections as one may, so another from it was turned away");
+        return fail(asio::error::connection_refused);
+    }
+    try {
+        start();
+    } catch (...) {
+        // RESTinio then drops the connection without closing it.
+        crowd.letOut(connection.connection_id());
+        throw;
+    }
+}
+
+template <class StartReading, class Fail>
+void prepare_connection_and_start_read(asio::ip::tcp::socket& socket,
+                                       restinio::impl::connection_t<HttpTraits>& connection,
+                                       StartReading startReading, Fail fail)
+{
+    admit(socket, connection, startReading, fail);
+}
 
 /// Where a TLS context keeps a pointer to the patience with a handshake.
 int patienceSlot()
@@ -91,21 +215,25 @@ void prepare_connection_and_start_read(restinio::tls_socket_t& socket,
         *static_cast<const std::chrono::milliseconds*>(SSL_CTX_get_ex_data(context, patienceSlot()));
 
     // All of it runs on the connection's strand, and each handler keeps the connection and its socket alive.
+    // A handshake under way counts among the sender's connections, since it holds a descriptor too.
     const auto strand = connection.get_executor();
-    asio::dispatch(strand, [=, &socket, owner = connection.shared_from_this()] {
-        const auto timer = std::make_shared<asio::steady_timer>(strand, patience);
-        timer->async_wait([&socket, owner](asio::error_code error) {
-            if (!error)
-                socket.close(error);
-        });
-        const auto finish = [timer, owner, startReading, fail](const asio::error_code& error) {
-            timer->cancel();
-            if (error)
-                fail(error);
-            else
-                startReading();
+    asio::dispatch(strand, [=, &socket, &connection, owner = connection.shared_from_this()] {
+        const auto shakeHands = [=, &socket] {
+            const auto timer = std::make_shared<asio::steady_timer>(strand, patience);
+            timer->async_wait([&socket, owner](asio::error_code error) {
+                if (!error)
+                    socket.close(error);
+            });
+            const auto finish = [timer, owner, startReading, fail](const asio::error_code& error) {
+                timer->cancel();
+                if (error)
+                    fail(error);
+                else
+                    startReading();
+            };
+            socket.async_handshake(asio::ssl::stream_base::server, asio::bind_executor(strand, finish));
         };
-        socket.async_handshake(asio::ssl::stream_base::server, asio::bind_executor(strand, finish));
+        admit(socket, connection, shakeHands, fail);
     });
 }
 
@@ -119,27 +247,13 @@ restinio::http_status_line_t statusLine(Status status)
     case Status::NotFound: return restinio::status_not_found();
     case Status::MethodNotAllowed: return restinio::status_method_not_allowed();
     case Status::Conflict: return restinio::status_conflict();
+    case Status::UnsupportedMediaType: return restinio::status_unsupported_media_type();
     case Status::TooManyRequests: return restinio::status_too_many_requests();
     case Status::NameTaken: return restinio::status_internal_server_error();
     case Status::InDoubt: return restinio::status_gateway_time_out();
     case Status::Unavailable: break;
     }
     return restinio::status_service_unavailable();
-}
-
-QByteArray bytes(std::string_view text)
-{
-    return QByteArrayView(text).toByteArray();
-}
-
-/// Whoever has one IPv6 address has its whole /64 network, so that counts as one sender.
-QByteArray senderAt(const asio::ip::address& address)
-{
-    if (address.is_v4() || address.to_v6().is_v4_mapped())
-        return bytes(address.to_string());
-    auto network = address.to_v6().to_bytes();
-    std::fill(network.begin() + 8, network.end(), 0);
-    return bytes(asio::ip::address_v6(network).to_string());
 }
 
 /// Any page can have a browser post to a local port, and read the reply by pointing its own name there.
@@ -163,6 +277,7 @@ Request toRequest(const restinio::request_t& incoming)
         .body = bytes(incoming.body()),
         .authorization = field(restinio::http_field::authorization),
         .cookies = field(restinio::http_field::cookie),
+        .contentType = field(restinio::http_field::content_type),
         .peer = senderAt(incoming.remote_endpoint().address()),
     };
 }
@@ -179,15 +294,40 @@ void send(restinio::request_t& incoming, const Reply& reply)
     response.done();
 }
 
+/// A setting that the listener cannot use, explained in full.
+struct WrongSetting {
+    QString message;
+};
+
+asio::ip::address addressOf(const Options& options)
+{
+    asio::error_code error;
+    const auto address = asio::ip::make_address(options.address.toStdString(), error);
+    if (error)
+        throw WrongSetting{QString("Cannot listen on %1: an IP address is needed, such as 127.0.0.1 or ::")
+                               .arg(options.address)};
+    return address;
+}
+
 asio::ssl::context tlsContext(const Options& options, std::chrono::milliseconds* patience)
 {
     asio::ssl::context context(asio::ssl::context::tls_server);
     SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
     SSL_CTX_set_ex_data(context.native_handle(), patienceSlot(), patience);
-    context.use_certificate_chain_file(options.tlsCertificate.toStdString());
-    context.use_private_key_file(options.tlsKey.toStdString(), asio::ssl::context::pem);
+    const auto fail = [](const char* what, const QString& file, const asio::error_code& error) {
+        throw WrongSetting{
+            QString("Cannot read the %1 %2: %3").arg(what, file, QString::fromStdString(error.message()))};
+    };
+    asio::error_code error;
+    context.use_certificate_chain_file(options.tlsCertificate.toStdString(), error);
+    if (error)
+        fail("certificate chain", options.tlsCertificate, error);
+    context.use_private_key_file(options.tlsKey.toStdString(), asio::ssl::context::pem, error);
+    if (error)
+        fail("private key", options.tlsKey, error);
     if (SSL_CTX_check_private_key(context.native_handle()) != 1)
-        throw std::runtime_error("the key is not the certificate's");
+        throw WrongSetting{QString("The private key %1 is not that of the certificate %2")
+                               .arg(options.tlsKey, options.tlsCertificate)};
     return context;
 }
 
@@ -223,7 +363,7 @@ private:
     restinio::server_settings_t<Traits> settings(const Options& options, Serve serve)
     {
         restinio::server_settings_t<Traits> settings;
-        const auto address = asio::ip::make_address(options.address.toStdString());
+        const auto address = addressOf(options);
         settings.address(address)
             .protocol(address.is_v6() ? asio::ip::tcp::v6() : asio::ip::tcp::v4())
             .port(options.port)
@@ -233,6 +373,7 @@ private:
                 fcntl(acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
             })
             .socket_options_setter(Doorkeeper(options))
+            .connection_state_listener(std::make_shared<Departures>(asio::use_service<Crowd>(m_context)))
             .incoming_http_msg_limits(requestLimits())
             .read_next_http_message_timelimit(options.patience)
             .write_http_response_timelimit(options.patience)
@@ -275,6 +416,8 @@ Result<std::unique_ptr<Listener>, StartFailure> Listener::open(const Options& op
         if (options.tlsCertificate.isEmpty())
             return {std::make_unique<RunningListener<HttpTraits>>(options, std::move(serve))};
         return {std::make_unique<RunningListener<HttpsTraits>>(options, std::move(serve))};
+    } catch (const WrongSetting& wrong) {
+        return StartFailure{StartFailure::Cause::Setting, wrong.message};
     } catch (const PortUnavailable& failure) {
         return explain(StartFailure::Cause::Surroundings, failure);
     } catch (const std::exception& failure) {

@@ -15,6 +15,7 @@ enum class Status {
     NotFound = 404,
     MethodNotAllowed = 405,
     Conflict = 409,
+    UnsupportedMediaType = 415,
     TooManyRequests = 429,
     /// The game reads 500 as a taken name or a wrong login, so the server's own troubles answer 503.
     NameTaken = 500,
@@ -30,6 +31,7 @@ struct Request {
     QByteArray body;
     QByteArray authorization;
     QByteArray cookies;
+    QByteArray contentType;
     /// The sender's IPv4 address, or its IPv6 network.
     QByteArray peer;
 };

@@ -1,5 +1,7 @@
 #include "server/storage/Schema.h"
 
+#include "server/Names.h"
+
 #include <array>
 
 namespace kinetra::server {
@@ -84,8 +86,67 @@ constexpr const char* openStakes = R"(
     CREATE INDEX challenges_not_declined ON challenges (addressee, ends_at) WHERE declined = 0
 )";
 
+constexpr const char* lookalikes = "ALTER TABLE accounts ADD COLUMN name_lookalike TEXT NOT NULL DEFAULT ''";
+
+struct NamedAccount {
+    qint64 id = 0;
+    QString name;
+    QString key;
+    KINETRA_FIELDS(id, name, key)
+};
+
+/// Each account that there is gets its look-alike key, a batch at a time, since PostgreSQL answers each
+/// statement only after a trip there and back.
+void fillLookalikes(Database& database)
+{
+    constexpr int batch = 500;
+    for (qint64 last = 0;;) {
+        const auto accounts = database.rows<NamedAccount>(
+            "SELECT id, name, name_key FROM accounts WHERE id > ? ORDER BY id LIMIT ?", {last, batch});
+        if (accounts.isEmpty())
+            return;
+        QVariantList values;
+        for (const NamedAccount& account : accounts) {
+            values << account.id;
+            try {
+                values << lookalikeKey(account.name);
+            } catch (const std::runtime_error&) {
+                // Its own key is a look-alike key too, though a poorer one.
+                values << account.key;
+            }
+        }
+        const QStringList rows(accounts.size(), "(CAST(? AS BIGINT), ?)");
+        database.run("UPDATE accounts SET name_lookalike = fresh.column2 FROM (VALUES " + rows.join(", ") +
+                         ") AS fresh WHERE accounts.id = fresh.column1",
+                     values);
+        last = accounts.last().id;
+    }
+}
+
+// The index comes after the keys, since building it once is quicker than keeping it up all along.
+constexpr const char* signUpLimits = R"(
+    CREATE INDEX accounts_by_lookalike ON accounts (name_lookalike);
+    CREATE TABLE sign_ups (
+        peer TEXT NOT NULL,
+        signed_up_at BIGINT NOT NULL);
+    CREATE INDEX sign_ups_by_peer ON sign_ups (peer, signed_up_at);
+    CREATE INDEX sign_ups_by_time ON sign_ups (signed_up_at)
+)";
+
+struct Step {
+    const char* sql;
+    /// Whatever SQL alone cannot do, after it.
+    void (*then)(Database&) = nullptr;
+};
+
 /// Each step leads from one version to the next. A released step never changes: add another.
-constexpr std::array steps{firstVersion, guessesBySender, openStakes};
+constexpr std::array<Step, 5> steps{{
+    {firstVersion},
+    {guessesBySender},
+    {openStakes},
+    {lookalikes, fillLookalikes},
+    {signUpLimits},
+}};
 
 QString inDialect(QString sql, bool postgres)
 {
@@ -107,8 +168,11 @@ void upgradeSchema(Database& database)
                                  StorageFailure::Kind::Unsuitable};
 
         while (version < std::ssize(steps)) {
-            for (const QString& statement : inDialect(steps[version], database.isPostgres()).split(';'))
+            const Step& step = steps[version];
+            for (const QString& statement : inDialect(step.sql, database.isPostgres()).split(';'))
                 database.command(statement);
+            if (step.then)
+                step.then(database);
             database.run("INSERT INTO schema_versions VALUES (?)", {++version});
         }
     });

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <list>
+#include <thread>
 
 namespace kinetra::server {
 namespace {
@@ -56,20 +57,94 @@ TEST_F(Accounts, NamesArePrintableShortAndUnique)
         {"De\\u0406eted p|ayer", 400},
         {"De1eted p\\u01c0ayer", 400},
         {"De\\u2223eted player", 400},
-        {"De\\u2502eted player", 400},
+        {"An\\u0585nym\\u0585us", 400},
+        {"\\u13aanonymous", 400},
+        {"Anonym\\u1d0fus", 400},
+        {"\\u15eaeleted player", 400},
+        {"Deleted play\\u0435\\u0433", 400},
         {"AN0NYM0US", 400},
         {"Anonyrnous", 400},
         {"Iris", 200},
+        {"Ir\\u0456s", 500},
+        {"Z\\u03bf\\u00eb", 500},
+        {"\\u0396o\\u00eb", 500},
         {"\\u0410\\u0434\\u0430", 200},
         {"\\u0301\\u0301", 400},
         {" \\u0301 \\u0308", 400},
         {"e\\u0301\\u0301", 200},
         {QString(33, 'a'), 400},
         {QString("💪").repeated(32), 200},
+        {QString("\\ufdfa").repeated(32), 200},
     };
     for (const auto& [name, status] : attempts)
         EXPECT_EQ(signUp(name), status) << name.toStdString();
     EXPECT_EQ(signUp("ada", ""), 400);
+}
+
+TEST_F(Accounts, OlderAccountsThatLookAlikeKeepTheirNamesAndLogins)
+{
+    signUp("alice");
+    signUp("bob");
+    // As a server before look-alikes were kept would have left it.
+    sql("DROP INDEX accounts_by_lookalike");
+    sql("DROP TABLE sign_ups");
+    sql("ALTER TABLE accounts DROP COLUMN name_lookalike");
+    sql("DELETE FROM schema_versions WHERE version > 3");
+    sql("UPDATE accounts SET name = '\u0430lice', name_key = '\u0430lice' WHERE name = 'bob'");
+    restart();
+
+    EXPECT_EQ(sql("SELECT name_lookalike FROM accounts"), (QStringList{"alice", "alice"}));
+    EXPECT_EQ(logIn("alice").body, json("{'ID':1}"));
+    EXPECT_EQ(logIn("\\u0430lice").body, json("{'ID':2}"));
+    EXPECT_EQ(signUp("\\u0410LICE"), 500);
+}
+
+TEST_F(Accounts, OneAddressMakesOnlySoManyAccountsInFiveMinutes)
+{
+    const Client crowded{.address = "127.0.0.2"};
+    const auto signUpFrom = [this](const Client& client, const QString& name) {
+        return send(client, "POST", "users.php",
+                    "{'username':'" + name + "','password':'x','anonymous':false}")
+            .status;
+    };
+    for (int count = 0; count < 10; ++count)
+        ASSERT_EQ(signUpFrom(crowded, QString("ada%1").arg(count)), 200);
+    EXPECT_EQ(signUpFrom(crowded, "bob"), 429);
+    EXPECT_EQ(signUpFrom(guest, "eve"), 200);
+    pass(4min);
+    EXPECT_EQ(signUpFrom(crowded, "bob"), 429);
+    pass(1min);
+    EXPECT_EQ(signUpFrom(crowded, "bob"), 200);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM accounts"), QStringList{"12"});
+}
+
+TEST_F(Accounts, ACrowdSigningUpATakenNameLeavesItsOwnersLoginAnswered)
+{
+    signUp("ada");
+    // Each address keeps eight sign-ups under way.
+    std::atomic<bool> crowding = true;
+    std::vector<std::jthread> crowd;
+    for (int address = 1; address <= 60; ++address) {
+        crowd.emplace_back([&, sender = Client{.address = QString("127.0.4.%1").arg(address)}] {
+            std::array<std::unique_ptr<QTcpSocket>, 8> underWay;
+            while (crowding) {
+                for (auto& socket : underWay) {
+                    if (socket &&
+                        (socket->waitForDisconnected(0), socket->state() != QTcpSocket::UnconnectedState))
+                        continue;
+                    socket = std::make_unique<QTcpSocket>();
+                    begin(*socket, sender, "POST", "users.php",
+                          "{'username':'ADA','password':'guess','anonymous':false}");
+                }
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+    }
+    std::this_thread::sleep_for(1s);
+    const Answer login = logIn("ada", "secret", {.address = "127.0.0.9"});
+    crowding = false;
+    crowd.clear();
+    EXPECT_EQ(login.status, 200);
 }
 
 TEST_F(Accounts, SqlInANameIsJustAName)

@@ -48,7 +48,8 @@ QByteArray request(const Client& client, const char* method, const QString& scri
 {
     const QByteArray content = json(body);
     return method + (" /kinetra/" + script.toUtf8()) + " HTTP/1.1\r\nConnection: close" +
-           "\r\nAuthorization: Bearer " + client.token + "\r\nCookie: other=1; " + client.cookie +
+           "\r\nContent-Type: application/json\r\nAuthorization: Bearer " + client.token +
+           "\r\nCookie: other=1; " + client.cookie +
            "\r\nContent-length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content;
 }
 

@@ -79,6 +79,38 @@ TEST_F(Requests, MalformedOnesAreRefusedAndChangeNothing)
     EXPECT_EQ(sql("SELECT name || level || gems FROM accounts"), QStringList{"ada10"});
 }
 
+TEST_F(Requests, ABodyThatIsNotSentAsJsonIsRefusedAndChangesNothing)
+{
+    const Client ada = join("ada");
+    const auto sendAs = [this, &ada](const QByteArray& type, const char* method, const char* script,
+                                     const QString& body) {
+        QByteArray bytes = request(ada, method, script, body);
+        return sendRaw(bytes.replace("Content-Type: application/json", type)).status;
+    };
+    const std::pair<QByteArray, int> types[] = {
+        {"Content-Type: text/plain", 415},
+        {"Content-Type: application/x-www-form-urlencoded", 415},
+        {"Content-Type: multipart/form-data; boundary=x", 415},
+        {"Content-Type: text/plain; application/json", 415},
+        {"Content-Type: application/jsonp", 415},
+        {"X-Nothing: 1", 415},
+        {"Content-Type: Application/JSON", 200},
+        {"Content-Type: application/json; charset=utf-8", 200},
+    };
+    for (const auto& [type, status] : types) {
+        SCOPED_TRACE(type.toStdString());
+        EXPECT_EQ(sendAs(type, "POST", "users.php", "{'username':'bob','password':'x','anonymous':false}"),
+                  status);
+        EXPECT_EQ(sendAs(type, "POST", "login-datacode.php", "{'username':'ada','password':'secret'}"),
+                  status);
+        EXPECT_EQ(sendAs(type, "PUT", "user-update.php", "{'ID':'1','Level':'9','Gems':'0'}"), status);
+        if (status != 200) {
+            EXPECT_EQ(sql("SELECT name || level FROM accounts"), QStringList{"ada1"});
+        }
+        sql("DELETE FROM accounts WHERE name = 'bob'");
+    }
+}
+
 TEST_F(Requests, StalledConnectionsHoldUpNobodyAndAreClosed)
 {
     options.patience = 2s;

@@ -56,6 +56,9 @@ struct Running : ApiTest {
         setrlimit(RLIMIT_NOFILE, &limit);
     }
 
+    /// One of many addresses, so that no address holds more connections than one may.
+    static Client inCrowd(int index) { return {.address = QString("127.0.3.%1").arg(1 + index % 100)}; }
+
     void TearDown() override
     {
         program.kill();
@@ -94,9 +97,16 @@ TEST_F(Running, AWrongSettingIsExplainedWithoutItsSecrets)
     const std::pair<std::function<void(Options&)>, const char*> faults[] = {
         {[](Options& wrong) { wrong.apiToken.clear(); }, "token"},
         {[this](Options& wrong) { wrong.port = port; }, "in use"},
-        {[](Options& wrong) { wrong.address = "nowhere"; }, "nowhere"},
+        {[](Options& wrong) { wrong.address = "localhost"; }, "localhost: an IP address is needed"},
         {[](Options& wrong) { wrong.tlsKey = "key.pem"; }, "certificate"},
-        {[](Options& wrong) { wrong.tlsKey = wrong.tlsCertificate = "missing.pem"; }, "certificate"},
+        {[](Options& wrong) { wrong.tlsKey = wrong.tlsCertificate = "missing.pem"; },
+         "certificate chain missing.pem"},
+        {[this](Options& wrong) {
+             makeCertificate();
+             wrong.tlsCertificate = options.tlsCertificate;
+             wrong.tlsKey = "missing.pem";
+         },
+         "private key missing.pem"},
         {[this](Options& wrong) { wrong.database = folder.path(); }, "database"},
         {[](Options& wrong) { wrong.database = "postgresql://me:hush@127.0.0.1:1/game"; }, "database"},
         {[](Options& wrong) { wrong.database = "postgress://me:hush@127.0.0.1:1/game"; }, "database"},
@@ -148,8 +158,9 @@ TEST_F(Running, MoreConnectionsThanDescriptorsDoNotDeafenIt)
     launch({"--threads", "1"});
 
     std::list<QTcpSocket> crowd(200);
+    int index = 0;
     for (QTcpSocket& socket : crowd)
-        ASSERT_TRUE(connect(socket));
+        ASSERT_TRUE(connect(socket, inCrowd(index++)));
     ASSERT_EQ(readAnswer(crowd.back()).status, 0);
     for (QTcpSocket& socket : crowd) {
         socket.write("leaving\r\n");
@@ -158,6 +169,51 @@ TEST_F(Running, MoreConnectionsThanDescriptorsDoNotDeafenIt)
     EXPECT_EQ(signUp("ada"), 200);
     program.waitForReadyRead(0);
     EXPECT_EQ(program.readAllStandardError().count("Too many connections"), 1);
+}
+
+TEST_F(Running, OneAddressCannotTakeEveryConnection)
+{
+    allowManyConnections();
+    program.setChildProcessModifier([] {
+        const rlimit few{1024, 1024};
+        setrlimit(RLIMIT_NOFILE, &few);
+    });
+    launch({"--threads", "1"});
+
+    std::list<QTcpSocket> flood(1000);
+    for (QTcpSocket& socket : flood)
+        ASSERT_TRUE(connect(socket));
+    EXPECT_EQ(signUp("ada", "secret"), 0) << "The flood was let in.";
+    EXPECT_EQ(send({.address = "127.0.0.9"}, "POST", "users.php",
+                   "{'username':'ada','password':'secret','anonymous':false}")
+                  .status,
+              200);
+    program.waitForReadyRead(0);
+    EXPECT_EQ(program.readAllStandardError().count("as many connections as one may"), 1);
+}
+
+TEST_F(Running, AnAddressMayHoldAThousandConnectionsAndOneMoreOnceOneCloses)
+{
+    allowManyConnections();
+    restart();
+    std::list<QTcpSocket> idle(1000);
+    for (QTcpSocket& socket : idle)
+        ASSERT_TRUE(connect(socket));
+    EXPECT_EQ(get(guest, "event.php").status, 0);
+    EXPECT_EQ(get({.address = "127.0.0.9"}, "event.php").status, 200);
+
+    idle.front().abort();
+    idle.pop_front();
+    idle.back().disconnectFromHost();
+    idle.pop_back();
+    // The server learns of the close when it next reads, so it may let the newcomer in a moment later.
+    Answer event;
+    for (int attempt = 0; attempt < 50 && event.status == 0; ++attempt) {
+        std::this_thread::sleep_for(20ms);
+        event = get(guest, "event.php");
+    }
+    EXPECT_EQ(event.status, 200);
+    EXPECT_EQ(get(guest, "event.php").status, 200) << "Two closed, so two may come in.";
 }
 
 TEST_F(Running, ConnectionsThatResetAtOnceDoNotEndIt)
@@ -173,8 +229,9 @@ TEST_F(Running, ConnectionsThatResetAtOnceDoNotEndIt)
             });
         launch({"--threads", "1"});
         std::list<QTcpSocket> crowd(crowded ? 100 : 0);
+        int index = 0;
         for (QTcpSocket& socket : crowd)
-            ASSERT_TRUE(connect(socket));
+            ASSERT_TRUE(connect(socket, inCrowd(index++)));
 
         const sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
@@ -214,6 +271,7 @@ TEST_F(Running, OnlyAWrongSettingTellsTheServiceManagerNotToTryAgain)
         {{"--no-such-option"}, 2},
         {{"--threads", "0"}, 2},
         {{"--tls-cert", "missing.pem", "--tls-key", "missing.pem"}, 2},
+        {{"--listen", "localhost:8090"}, 2},
         {{"--database", "postgress://127.0.0.1/game"}, 2},
         {{"--database", "postgresql://127.0.0.1:1/game"}, 1},
         {{"--listen", QString("127.0.0.1:%1").arg(port)}, 1},
@@ -373,7 +431,8 @@ TEST_F(Running, WithACertificateItSpeaksHttpsAndMarksTheCookieSecure)
     socket.connectToHostEncrypted("127.0.0.1", port, "localhost");
     ASSERT_TRUE(socket.waitForEncrypted()) << socket.errorString().toStdString();
     socket.write(
-        "POST /kinetra/login-datacode.php HTTP/1.1\r\nConnection: close\r\nContent-Length: 38\r\n\r\n" +
+        "POST /kinetra/login-datacode.php HTTP/1.1\r\nConnection: close\r\nContent-Type: application/json"
+        "\r\nContent-Length: 38\r\n\r\n" +
         json("{'username':'ada','password':'secret'}"));
 
     const Answer login = readAnswer(socket);

@@ -10,8 +10,8 @@ namespace kinetra::soak {
 QByteArray Caller::bytesOf(const Request& request) const
 {
     return QByteArray(request.line).replace(" ", " /kinetra/") +
-           " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nCookie: " + m_cookie +
-           "\r\nAuthorization: Bearer " + m_token +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: application/json\r\nCookie: " +
+           m_cookie + "\r\nAuthorization: Bearer " + m_token +
            "\r\nContent-Length: " + QByteArray::number(request.body.size()) + "\r\n\r\n" + request.body;
 }
 
