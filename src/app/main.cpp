@@ -6,6 +6,7 @@
 #include "platform/desktop/DisplayWatch.h"
 #include "platform/desktop/Process.h"
 #include "server/Server.h"
+#include "shell/SaveFile.h"
 #include "shell/SceneId.h"
 
 #include <QElapsedTimer>
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
         return fail(wrongSetting, "KINETRA_DATA_DIR: cannot write to " + settings->dataDir);
     if (!hasDisplay())
         return fail(1, "there is no display to open a window on");
+    SaveFile(settings->dataDir).removeLeftovers();
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Kinetra");
