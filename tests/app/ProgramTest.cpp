@@ -138,7 +138,8 @@ struct Player {
         game.setEnvironment(environment());
         if (traced.isEmpty())
             return game.start(KINETRA_PROGRAM, QStringList());
-        game.start("strace", QStringList{"-f", "-qq", "-o", "/dev/null"} + traced + QStringList{KINETRA_PROGRAM});
+        game.start("strace",
+                   QStringList{"-f", "-qq", "-o", "/dev/null"} + traced + QStringList{KINETRA_PROGRAM});
     }
 
     /// Starts the game, has it save by a loss of focus, and closes it.
@@ -227,9 +228,8 @@ TEST(Program, RemovesWhatSavesCutShortByAKillLeftBesideTheFiles)
         QProcess game;
         // Killed as its first save replaces a file, or before, if anything else renames a file sooner.
         player.start(game, {"-e", "inject=rename,renameat,renameat2:signal=KILL"});
-        ASSERT_TRUE(eventually([&] {
-            return player.desktop.window() != XCB_NONE || game.state() == QProcess::NotRunning;
-        }));
+        ASSERT_TRUE(eventually(
+            [&] { return player.desktop.window() != XCB_NONE || game.state() == QProcess::NotRunning; }));
         player.desktop.focus(player.desktop.window());
         player.desktop.focus(XCB_NONE);
         ASSERT_TRUE(game.waitForFinished(patience));
@@ -241,6 +241,52 @@ TEST(Program, RemovesWhatSavesCutShortByAKillLeftBesideTheFiles)
 
     player.playOnce();
     EXPECT_THAT(player.besideTheFiles(), UnorderedElementsAre("Player.json.notes", "Player.json.backup-2"));
+}
+
+TEST(Program, ShowsWhyItCannotStartInAWindowWhereThereIsADisplay)
+{
+    struct Fault {
+        const char* name;
+        QStringList environment;
+        int exitCode;
+    };
+    Player running;
+    ASSERT_TRUE(running.desktop.isUp()) << "Xvfb did not start.";
+    const QString plainFile = running.home.filePath("plain file");
+    QFile(plainFile).open(QFile::WriteOnly);
+    QProcess first;
+    running.start(first);
+    ASSERT_TRUE(eventually([&] { return running.desktop.window() != XCB_NONE; }));
+
+    const Fault faults[]{
+        {"a wrong server", {"KINETRA_SERVER=garbage"}, 2},
+        {"a data folder that is a file", {"KINETRA_DATA_DIR=" + plainFile}, 2},
+        {"a second game on the same data folder", {"KINETRA_DATA_DIR=" + running.home.path()}, 1},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        Player player;
+        ASSERT_TRUE(player.desktop.isUp()) << "Xvfb did not start.";
+        QProcess game;
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.setEnvironment(player.environment() + fault.environment);
+        game.start(KINETRA_PROGRAM, QStringList());
+        ASSERT_TRUE(eventually([&] { return player.desktop.window() != XCB_NONE; }));
+        player.desktop.pressCloseButton();
+        ASSERT_TRUE(game.waitForFinished(patience));
+        EXPECT_EQ(game.exitCode(), fault.exitCode);
+
+        // Without a display there is only the line on standard error.
+        QProcess unseen;
+        unseen.setEnvironment(player.environment() + fault.environment +
+                              QStringList{"QT_QPA_PLATFORM=offscreen"});
+        unseen.start(KINETRA_PROGRAM, QStringList());
+        ASSERT_TRUE(unseen.waitForFinished(patience));
+        EXPECT_EQ(unseen.exitCode(), fault.exitCode);
+        EXPECT_THAT(unseen.readAllStandardError().split('\n'), SizeIs(2));
+    }
+    running.desktop.pressCloseButton();
+    ASSERT_TRUE(first.waitForFinished(patience));
 }
 
 } // namespace
