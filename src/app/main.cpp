@@ -1,16 +1,20 @@
 #include "app/Game.h"
 #include "app/OwnServer.h"
 #include "core/Log.h"
+#include "engine/Qml.h"
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DisplayWatch.h"
 #include "platform/desktop/Process.h"
 #include "server/Server.h"
+#include "shell/SaveFile.h"
 #include "shell/SceneId.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,6 +29,26 @@ constexpr GameTime frameTime = 16ms;
 int fail(int exitCode, const QString& reason)
 {
     std::fprintf(stderr, "kinetra: %s\n", qUtf8Printable(reason));
+    return exitCode;
+}
+
+/// As `fail`, and where there is a display, in a window too: a game started from the desktop's menu has
+/// nobody who reads its standard error.
+int failInSight(int exitCode, const QString& reason, int& argc, char** argv)
+{
+    fail(exitCode, reason);
+    if (!hasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        return exitCode;
+
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("Kinetra");
+    QGuiApplication::setWindowIcon(QIcon(":/icon.svg"));
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/qml");
+    QQmlComponent file(&engine, QUrl("qrc:/qml/Kinetra/App/FailureWindow.qml"));
+    const auto window = createFromQml(file, {{"reason", reason.left(1).toUpper() + reason.mid(1)}});
+    if (window)
+        QGuiApplication::exec();
     return exitCode;
 }
 
@@ -94,15 +118,17 @@ int main(int argc, char** argv)
 
     auto settings = loadSettings();
     if (!settings)
-        return fail(wrongSetting, settings.error());
+        return failInSight(wrongSetting, settings.error(), argc, argv);
 
     const auto lock = DataFolderLock::acquire(settings->dataDir);
     if (lock.refusedFor(DataFolderLock::Refusal::InUse))
-        return fail(1, "the game is already running on " + settings->dataDir);
+        return failInSight(1, "the game is already running on " + settings->dataDir, argc, argv);
     if (!lock)
-        return fail(wrongSetting, "KINETRA_DATA_DIR: cannot write to " + settings->dataDir);
+        return failInSight(wrongSetting, "KINETRA_DATA_DIR: cannot write to " + settings->dataDir, argc,
+                           argv);
     if (!hasDisplay())
         return fail(1, "there is no display to open a window on");
+    SaveFile(settings->dataDir).removeLeftovers();
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Kinetra");

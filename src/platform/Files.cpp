@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -29,9 +31,7 @@ void flushFolderOf(const QString& path)
     }
 }
 
-} // namespace
-
-Result<QByteArray, FileError> readFile(const QString& path)
+Result<QByteArray, FileError> readOnce(const QString& path)
 {
     QFile file(path);
     errno = 0;
@@ -41,6 +41,21 @@ Result<QByteArray, FileError> readFile(const QString& path)
     if (file.error() != QFile::NoError)
         return errorOf(file);
     return content;
+}
+
+} // namespace
+
+Result<QByteArray, FileError> readFile(const QString& path)
+{
+    // A disk or a network folder can fail a read once and then serve it, and a file given up on is a hero
+    // set aside; a missing or forbidden file will not change within a moment.
+    constexpr int tries = 3;
+    for (int tried = 1;; ++tried) {
+        auto content = readOnce(path);
+        if (content || content.error().kind != FileError::Kind::Other || tried == tries)
+            return content;
+        QThread::msleep(100);
+    }
 }
 
 Result<Done, FileError> writeFile(const QString& path, const QByteArray& content)
@@ -61,6 +76,19 @@ Result<Done, FileError> writeFile(const QString& path, const QByteArray& content
         return errorOf(file);
     flushFolderOf(path);
     return Done{};
+}
+
+void removeLeftoversOf(const QString& path)
+{
+    // QSaveFile writes beside the file, under its name with a dot and six random letters or digits.
+    const QFileInfo target(path);
+    const QRegularExpression temporary('^' + QRegularExpression::escape(target.fileName()) +
+                                       R"(\.[A-Za-z0-9]{6}$)");
+    for (const QFileInfo& entry :
+         QDir(target.path()).entryInfoList({target.fileName() + ".*"}, QDir::Files)) {
+        if (!entry.isSymLink() && temporary.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.filePath());
+    }
 }
 
 Result<QString, FileError> moveAside(const QString& path, const QString& label)

@@ -5,6 +5,7 @@
 #include "platform/Speaker.h"
 #include "record/Resets.h"
 #include "shell/OwedPlanChange.h"
+#include "shell/WagerKeys.h"
 #include "shell/WebApi.h"
 
 namespace kinetra {
@@ -56,6 +57,8 @@ void SaveData::ResetEverything()
 {
     Data = LevelData();
     OwedPlanChange(platform()).set(false);
+    for (const char* key : {wagerKeys::notes, wagerKeys::change})
+        platform().preferences.set(key, {});
 }
 
 void SaveData::ResetData()

@@ -42,7 +42,8 @@ public:
     /// Whether this scene has saved `Data` as it is now.
     bool isSaved() const { return m_saved == Data; }
 
-    /// A new record. Neither reset saves.
+    /// A new record, for a hero that replaces the last one, which takes its wager notes along. Neither reset
+    /// saves.
     void ResetEverything();
     /// The failure penalty.
     void ResetData();

@@ -27,6 +27,10 @@ public:
     /// Moves the file aside whether it reads or not. Yields its new path, which is empty if there was none.
     Result<QString, FileError> setAside(const QDateTime& now) const;
 
+    /// Removes what saves left behind when their process was killed midway. Only for the game that holds the
+    /// data folder.
+    void removeLeftovers() const { removeLeftoversOf(GetFilePath()); }
+
     /// Scrambles a text, or unscrambles it. This deters casual editing and is no protection.
     static QString EncryptDecrypt(QString text);
 

@@ -65,6 +65,8 @@ Routine ChallengeInbox::AcceptChallenges(WagerNote note)
         tooManyOpen.fire();
     } else if (outcome == Wagers::Outcome::InDoubt) {
         acceptInDoubt.fire();
+    } else if (outcome == Wagers::Outcome::AnsweredAlready) {
+        Q_EMIT changed();
     } else {
         Q_EMIT failed();
     }
@@ -77,7 +79,7 @@ Routine ChallengeInbox::DeclineChallengeButton(int challenge)
     busy = true;
     const WebReply reply = co_await answer(challenge, "Declined");
     busy = false;
-    report(reply);
+    reportAnswer(reply);
 }
 
 Pending<WebReply> ChallengeInbox::answer(int challenge, const QString& status) const

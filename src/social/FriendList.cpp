@@ -113,7 +113,7 @@ Routine FriendList::Manage(int request, QString status)
     if (isOverLimit(reply))
         tooManyFriends.fire();
     else
-        report(reply);
+        reportAnswer(reply);
 }
 
 void FriendList::LoadViewFriend(int ID)
@@ -149,7 +149,7 @@ Routine FriendList::RemoveFriend()
     busy = true;
     const WebReply reply = co_await answer(OpenFriend, "Declined");
     busy = false;
-    if (report(reply))
+    if (reportAnswer(reply))
         CloseFriend();
 }
 

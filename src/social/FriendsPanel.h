@@ -13,6 +13,13 @@ inline bool isOverLimit(const WebReply& reply)
     return reply.status == 429;
 }
 
+/// Whether an answer to a request or a friendship came after another: it was answered already (409), or is
+/// gone (404).
+inline bool isAnsweredAlready(const WebReply& reply)
+{
+    return reply.status == 409 || reply.status == 404;
+}
+
 /// The rows of a list reply. None if any row is not sound.
 template <class Record>
 std::optional<QList<Record>> readSoundList(const QByteArray& body)
@@ -58,6 +65,16 @@ protected:
         else
             fail(reply);
         return reply.ok();
+    }
+
+    /// As `report`, for an answer to a request or a friendship. After one that may have arrived, or that came
+    /// after another, only the server knows what the list now holds, so it is read again instead of a notice.
+    bool reportAnswer(const WebReply& reply)
+    {
+        if (!isAnsweredAlready(reply) && !reply.isInDoubt())
+            return report(reply);
+        Q_EMIT changed();
+        return false;
     }
 
     void fail(const WebReply& reply)

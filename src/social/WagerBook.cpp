@@ -2,15 +2,15 @@
 
 #include "core/Numbers.h"
 #include "platform/KeyValueStore.h"
-#include "record/Resets.h"
 #include "shell/Replies.h"
 #include "shell/SavedLogin.h"
+#include "shell/WagerKeys.h"
 
 namespace kinetra {
 namespace {
 
-constexpr auto wagerNotesKey = "WagerNotes";
-constexpr auto wagerChangeKey = "WagerChange";
+constexpr auto wagerNotesKey = wagerKeys::notes;
+constexpr auto wagerChangeKey = wagerKeys::change;
 
 /// Stands in the preferences while the record is being saved: these notes hold if the file has this balance.
 struct WagerChange {
@@ -38,10 +38,8 @@ void WagerBook::wake()
             preferences.set(wagerNotesKey, toJson(change->notes));
         preferences.set(wagerChangeKey, {});
     }
-
-    // However the last hero went, the next one begins with a blank record, and inherits no stakes.
-    if (!everybodysNotes().isEmpty() && !hasProgress(record()))
-        preferences.set(wagerNotesKey, {});
+    // The notes stay with a record that has no progress, since it may stand in for a save that could not be
+    // read. A new hero drops them (`SaveData::ResetEverything`).
 }
 
 QList<WagerNote> WagerBook::notes() const

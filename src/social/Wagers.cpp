@@ -60,6 +60,8 @@ Routine Wagers::send(WagerNote note, std::function<Pending<WebReply>()> request,
             outcome = Outcome::InDoubt;
         } else if (isOverLimit(reply)) {
             outcome = Outcome::TooManyOpen;
+        } else if (note.kind == WagerNote::Accept && isAnsweredAlready(reply)) {
+            outcome = Outcome::AnsweredAlready;
         }
     }
 }

@@ -25,6 +25,9 @@ public:
         TooManyOpen,
         /// The note stays until the lists tell.
         InDoubt,
+        /// The request was answered before, here or elsewhere, so the lists are out of date. Nothing has
+        /// changed.
+        AnsweredAlready,
         /// A challenge has to wait, because the last one is still in doubt.
         Waiting,
     };

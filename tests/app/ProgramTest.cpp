@@ -1,6 +1,10 @@
 #include "support/Testing.h"
 
+#include <gmock/gmock.h>
+
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,6 +16,11 @@
 
 namespace kinetra {
 namespace {
+
+using testing::Gt;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 constexpr int patience = 120'000;
 
@@ -102,6 +111,60 @@ private:
     xcb_connection_t* m_connection = nullptr;
 };
 
+/// The game on a display of its own, with nothing of the user's own session within reach: no settings, no
+/// keyring, no sound.
+struct Player {
+    VirtualDesktop desktop;
+    QTemporaryDir home;
+
+    QString savePath() const { return home.filePath("GameData/Player.json"); }
+
+    QStringList environment() const
+    {
+        return {"DISPLAY=" + desktop.name,
+                "HOME=" + home.path(),
+                "XDG_RUNTIME_DIR=" + home.path(),
+                "KINETRA_DATA_DIR=" + home.path(),
+                "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                "LANG=C.UTF-8",
+                "QT_QUICK_BACKEND=software",
+                "ASAN_OPTIONS=detect_leaks=0"};
+    }
+
+    /// Under strace with these arguments, if there are any.
+    void start(QProcess& game, const QStringList& traced = {}) const
+    {
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.setEnvironment(environment());
+        if (traced.isEmpty())
+            return game.start(KINETRA_PROGRAM, QStringList());
+        game.start("strace",
+                   QStringList{"-f", "-qq", "-o", "/dev/null"} + traced + QStringList{KINETRA_PROGRAM});
+    }
+
+    /// Starts the game, has it save by a loss of focus, and closes it.
+    void playOnce(const QStringList& traced = {})
+    {
+        QProcess game;
+        start(game, traced);
+        ASSERT_TRUE(eventually([&] { return desktop.window() != XCB_NONE; }));
+        const QDateTime before = QFileInfo(savePath()).lastModified();
+        desktop.focus(desktop.window());
+        desktop.focus(XCB_NONE);
+        ASSERT_TRUE(eventually([&] { return QFileInfo(savePath()).lastModified() != before; }));
+        desktop.pressCloseButton();
+        ASSERT_TRUE(game.waitForFinished(patience));
+        EXPECT_EQ(game.exitCode(), 0);
+    }
+
+    /// Whatever lies beside the save file and the preferences, as a failed or cut short save would leave.
+    QStringList besideTheFiles() const
+    {
+        return QDir(home.path()).entryList({"preferences.ini.*", "secrets.*.*"}, QDir::Files) +
+               QDir(home.filePath("GameData")).entryList({"Player.json.*"}, QDir::Files);
+    }
+};
+
 TEST(Program, SavesOnLosingTheFocusAndHoweverItIsEnded)
 {
     struct Ending {
@@ -116,22 +179,15 @@ TEST(Program, SavesOnLosingTheFocusAndHoweverItIsEnded)
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
-        VirtualDesktop desktop;
+        Player player;
+        VirtualDesktop& desktop = player.desktop;
         ASSERT_TRUE(desktop.isUp()) << "Xvfb did not start.";
-
-        // Nothing of the user's own session is within reach: no settings, no keyring, no sound.
-        const QTemporaryDir home;
         QProcess game;
-        game.setProcessChannelMode(QProcess::ForwardedChannels);
-        game.setEnvironment({"DISPLAY=" + desktop.name, "HOME=" + home.path(),
-                             "XDG_RUNTIME_DIR=" + home.path(), "KINETRA_DATA_DIR=" + home.path(),
-                             "DBUS_SESSION_BUS_ADDRESS=disabled:", "LANG=C.UTF-8",
-                             "QT_QUICK_BACKEND=software", "ASAN_OPTIONS=detect_leaks=0"});
-        game.start(KINETRA_PROGRAM, QStringList());
+        player.start(game);
         ASSERT_TRUE(eventually([&] { return desktop.window() != XCB_NONE; }));
 
         // The login screen never saves by itself.
-        QFile save(home.filePath("GameData/Player.json"));
+        QFile save(player.savePath());
         EXPECT_FALSE(save.exists());
         desktop.focus(desktop.window());
         desktop.focus(XCB_NONE);
@@ -144,6 +200,93 @@ TEST(Program, SavesOnLosingTheFocusAndHoweverItIsEnded)
         EXPECT_EQ(game.exitCode(), ending.exitCode);
         EXPECT_TRUE(save.exists());
     }
+}
+
+TEST(Program, TakesUpASaveWhoseFirstReadFails)
+{
+    Player player;
+    ASSERT_TRUE(player.desktop.isUp()) << "Xvfb did not start.";
+    player.playOnce();
+
+    player.playOnce({"-P", player.savePath(), "-e", "trace=all", "-e", "inject=read:error=EIO:when=1"});
+    EXPECT_THAT(player.besideTheFiles(), IsEmpty()) << "The save was set aside.";
+}
+
+TEST(Program, RemovesWhatSavesCutShortByAKillLeftBesideTheFiles)
+{
+    Player player;
+    ASSERT_TRUE(player.desktop.isUp()) << "Xvfb did not start.";
+    player.playOnce();
+    const QString notes = player.home.filePath("GameData/Player.json.notes");
+    const QString copy = player.home.filePath("GameData/Player.json.backup-2");
+    for (const QString& own : {notes, copy}) {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+    }
+
+    for (int kill = 0; kill < 2; ++kill) {
+        QProcess game;
+        // Killed as its first save replaces a file, or before, if anything else renames a file sooner.
+        player.start(game, {"-e", "inject=rename,renameat,renameat2:signal=KILL"});
+        ASSERT_TRUE(eventually(
+            [&] { return player.desktop.window() != XCB_NONE || game.state() == QProcess::NotRunning; }));
+        player.desktop.focus(player.desktop.window());
+        player.desktop.focus(XCB_NONE);
+        ASSERT_TRUE(game.waitForFinished(patience));
+        EXPECT_EQ(game.exitStatus(), QProcess::CrashExit);
+    }
+    ASSERT_THAT(player.besideTheFiles(), SizeIs(Gt(2))) << "No kill cut a save short.";
+    QFile preferences(player.home.filePath("preferences.ini.Xy9Z0q"));
+    ASSERT_TRUE(preferences.open(QFile::WriteOnly));
+
+    player.playOnce();
+    EXPECT_THAT(player.besideTheFiles(), UnorderedElementsAre("Player.json.notes", "Player.json.backup-2"));
+}
+
+TEST(Program, ShowsWhyItCannotStartInAWindowWhereThereIsADisplay)
+{
+    struct Fault {
+        const char* name;
+        QStringList environment;
+        int exitCode;
+    };
+    Player running;
+    ASSERT_TRUE(running.desktop.isUp()) << "Xvfb did not start.";
+    const QString plainFile = running.home.filePath("plain file");
+    QFile(plainFile).open(QFile::WriteOnly);
+    QProcess first;
+    running.start(first);
+    ASSERT_TRUE(eventually([&] { return running.desktop.window() != XCB_NONE; }));
+
+    const Fault faults[]{
+        {"a wrong server", {"KINETRA_SERVER=garbage"}, 2},
+        {"a data folder that is a file", {"KINETRA_DATA_DIR=" + plainFile}, 2},
+        {"a second game on the same data folder", {"KINETRA_DATA_DIR=" + running.home.path()}, 1},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        Player player;
+        ASSERT_TRUE(player.desktop.isUp()) << "Xvfb did not start.";
+        QProcess game;
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.setEnvironment(player.environment() + fault.environment);
+        game.start(KINETRA_PROGRAM, QStringList());
+        ASSERT_TRUE(eventually([&] { return player.desktop.window() != XCB_NONE; }));
+        player.desktop.pressCloseButton();
+        ASSERT_TRUE(game.waitForFinished(patience));
+        EXPECT_EQ(game.exitCode(), fault.exitCode);
+
+        // Without a display there is only the line on standard error.
+        QProcess unseen;
+        unseen.setEnvironment(player.environment() + fault.environment +
+                              QStringList{"QT_QPA_PLATFORM=offscreen"});
+        unseen.start(KINETRA_PROGRAM, QStringList());
+        ASSERT_TRUE(unseen.waitForFinished(patience));
+        EXPECT_EQ(unseen.exitCode(), fault.exitCode);
+        EXPECT_THAT(unseen.readAllStandardError().split('\n'), SizeIs(2));
+    }
+    running.desktop.pressCloseButton();
+    ASSERT_TRUE(first.waitForFinished(patience));
 }
 
 } // namespace

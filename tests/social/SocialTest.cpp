@@ -1,3 +1,4 @@
+#include "record/Resets.h"
 #include "social/FreindsManager.h"
 #include "social/LeaderboardAPI.h"
 #include "support/SceneFixture.h"
@@ -137,6 +138,33 @@ TEST_F(Social, ANoteBelongsToOneAccountServerAndHero)
     scene.start();
     redraw();
     EXPECT_EQ(record.Money, LevelData().Money);
+}
+
+TEST_F(Social, ANoteOutlivesASaveThatCouldNotBeRead)
+{
+    challenge({Outcome::TimedOut});
+    fail(Outcome::NotReached);
+    QFile save(SaveFile(folder.path()).GetFilePath());
+    ASSERT_TRUE(save.open(QFile::ReadOnly));
+    const QByteArray hero = save.readAll();
+    save.close();
+
+    // A launch that cannot read the hero goes on with a blank record.
+    ASSERT_TRUE(save.open(QFile::WriteOnly));
+    save.write("unreadable");
+    save.close();
+    record = LevelData();
+    scene.start();
+    ASSERT_FALSE(hasProgress(record));
+
+    // The hero is restored, and the race never came about.
+    ASSERT_TRUE(save.open(QFile::WriteOnly));
+    save.write(hero);
+    save.close();
+    scene.start();
+    clock.advance(1h);
+    redraw();
+    EXPECT_EQ(savedCoins(), 120);
 }
 
 TEST_F(Social, NoCoinMovesWhileTheRecordCannotBeSaved)

@@ -78,7 +78,9 @@ void World::launch(int scene)
     quit();
     SettingValues values = settings;
     values["KINETRA_DATA_DIR"] = dataDir();
-    values["KINETRA_SERVER"] = QString("http://127.0.0.1:%1").arg(m_serverOptions.port);
+    values["KINETRA_SERVER"] = serverRoute.isEmpty()
+                                   ? QString("http://127.0.0.1:%1").arg(m_serverOptions.port)
+                                   : serverRoute.toString();
     values["KINETRA_API_TOKEN"] = m_serverOptions.apiToken;
     const auto chosen = makeSettings(values);
     if (!chosen)

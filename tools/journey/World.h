@@ -31,6 +31,9 @@ public:
     /// These two count from the next launch.
     SettingValues settings;
     QSize windowSize{400, 860};
+    /// Where the game's requests go, if not straight to the server: a relay's address. Also from the next
+    /// launch.
+    QUrl serverRoute;
 
     /// Closes the game and moves to that player's device.
     void switchPlayer(const QString& name);

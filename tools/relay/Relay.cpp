@@ -28,7 +28,7 @@ void reset(QTcpSocket& socket)
 
 } // namespace
 
-Relay::Relay(quint16 serverPort) : m_serverPort(serverPort)
+Relay::Relay(quint16 serverPort, QHostAddress source) : m_serverPort(serverPort), m_source(std::move(source))
 {
     m_listener.listen(QHostAddress::LocalHost);
     QObject::connect(&m_listener, &QTcpServer::newConnection, &m_listener, [this] {
@@ -84,6 +84,8 @@ QByteArray Relay::deliver(QByteArray request) const
     request.replace(host(m_listener.serverPort()), host(m_serverPort));
 
     QTcpSocket server;
+    if (!m_source.isNull())
+        server.bind(m_source);
     server.connectToHost(QHostAddress::LocalHost, m_serverPort);
     server.write(request);
     QByteArray reply;

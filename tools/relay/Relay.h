@@ -28,7 +28,8 @@ public:
         int status = 0;
     };
 
-    explicit Relay(quint16 serverPort = 0);
+    /// With a source, the connections to the server come from that address.
+    explicit Relay(quint16 serverPort = 0, QHostAddress source = {});
 
     QUrl address() const;
 
@@ -46,6 +47,7 @@ private:
     QByteArray deliver(QByteArray request) const;
 
     quint16 m_serverPort;
+    QHostAddress m_source;
     QTcpServer m_listener;
     QByteArrayList m_late;
 };

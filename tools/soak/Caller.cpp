@@ -18,6 +18,7 @@ QByteArray Caller::bytesOf(const Request& request) const
 Caller::Reply Caller::sendBytes(const QByteArray& bytes, std::chrono::milliseconds patience)
 {
     QTcpSocket socket;
+    socket.bind(m_source);
     socket.connectToHost(QHostAddress::LocalHost, m_port);
     journey::require(socket.waitForConnected(), "the server takes no more connections");
     socket.write(bytes);

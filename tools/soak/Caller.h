@@ -2,6 +2,8 @@
 
 #include "server/Options.h"
 
+#include <QHostAddress>
+
 namespace kinetra::soak {
 
 /// Somebody who speaks to the server over a bare socket, without a game.
@@ -20,7 +22,10 @@ public:
     };
 
     /// The options must name the port.
-    explicit Caller(const server::Options& server) : m_port(server.port), m_token(server.apiToken.toUtf8()) {}
+    explicit Caller(const server::Options& server, QHostAddress source = QHostAddress::LocalHost)
+        : m_port(server.port), m_source(std::move(source)), m_token(server.apiToken.toUtf8())
+    {
+    }
 
     QByteArray bytesOf(const Request& request) const;
     /// Keeps the cookie and the id of a login that succeeds.
@@ -31,6 +36,7 @@ public:
 
 private:
     quint16 m_port;
+    QHostAddress m_source;
     QByteArray m_token;
     QByteArray m_cookie;
     QByteArray m_id;

@@ -2,7 +2,10 @@
 
 #include "core/Json.h"
 #include "journey/Steps.h"
+#include "relay/Relay.h"
 #include "soak/Caller.h"
+
+#include <QScopedValueRollback>
 
 namespace kinetra::soak {
 namespace {
@@ -21,9 +24,13 @@ QString firstId(Caller& caller, const QByteArray& script)
     return list->elements().at(0).member("ID").value().dump();
 }
 
+/// The set-up speaks to the server from an address of its own, so that no limit that the server keeps for an
+/// address, which the random presses from 127.0.0.1 may well have reached, can refuse it.
+const QHostAddress setUpAddress("127.0.0.2");
+
 Caller newAccount(const journey::World& world, const QString& name)
 {
-    Caller caller(world.serverOptions());
+    Caller caller(world.serverOptions(), setUpAddress);
     const QString login = QString(R"({"username":"%1","password":"%1","anonymous":false})").arg(name);
     insist(caller, "POST users.php", login);
     insist(caller, "POST login-datacode.php", login);
@@ -79,6 +86,9 @@ void settleInCompany(journey::World& world, const QString& name)
     challenge(player, companion, 15);
 
     journey::playFile(world, KINETRA_STEPS_DIR "/rich-hero.steps");
+    // The game logs in through a relay, whose connections come from the set-up's address.
+    const Relay relay(world.serverOptions().port, setUpAddress);
+    const QScopedValueRollback routed(world.serverRoute, relay.address());
     for (const QString& step :
          QStringList{"start", "tap OpenLogin", "type UsernameLogin " + name, "type PasswordLogin " + name,
                      "tap LoginButtonPressed", "tap LoadData", "scene 7", "quit"})

@@ -21,6 +21,14 @@ QString iniLine(QString key, QString value)
 
 PreferencesFile::PreferencesFile(const QString& dataDir) : m_path(dataDir + "/preferences.ini")
 {
+    removeLeftoversOf(m_path);
+    // QSettings gives up at the first failed read; the shared reader tries again first.
+    const auto readable = readFile(m_path);
+    if (!readable && readable.error().kind != FileError::Kind::Missing) {
+        log::error("The preferences could not be read from " + m_path + ": " + readable.error().message);
+        m_mayWrite = false;
+        return;
+    }
     const QSettings file(m_path, QSettings::IniFormat);
     for (const QString& key : file.allKeys())
         m_values[key] = file.value(key).toString();

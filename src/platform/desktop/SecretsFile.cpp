@@ -34,6 +34,8 @@ SecretsFile::SecretsFile(const QString& dataDir)
 {
     if (sodium_init() < 0)
         qFatal("libsodium could not be started");
+    removeLeftoversOf(m_path);
+    removeLeftoversOf(m_keyPath);
 }
 
 QString SecretsFile::get(const QString& key)

@@ -1,0 +1,36 @@
+#include "soak/Company.h"
+#include "journey/Headless.h"
+#include "soak/Caller.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace kinetra::soak {
+namespace {
+
+TEST(Company, SettlesAPlayerInAfterThePressesHaveUsedUpTheWrongLoginsOfTheirAddress)
+{
+    journey::World world;
+    Caller presser(world.serverOptions());
+    const auto guess = [&](int name) {
+        const QString login = R"({"username":"stranger%1","password":"wrong","anonymous":false})";
+        return presser.send({"POST login-datacode.php", login.arg(name).toUtf8()}).status;
+    };
+    for (int name = 1; name <= 25; ++name)
+        ASSERT_EQ(guess(name), 401);
+    ASSERT_EQ(guess(26), 429);
+
+    EXPECT_NO_THROW(settleInCompany(world, "ada"));
+}
+
+} // namespace
+} // namespace kinetra::soak
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    kinetra::journey::goHeadless();
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
