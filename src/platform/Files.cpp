@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <cerrno>
@@ -12,6 +12,8 @@
 
 namespace kinetra {
 namespace {
+
+constexpr auto savingMark = ".saving-";
 
 FileError errorOf(const QFileDevice& file)
 {
@@ -60,30 +62,36 @@ Result<QByteArray, FileError> readFile(const QString& path)
 
 Result<Done, FileError> writeFile(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
+    // Written beside the file under a name that marks it as ours, so that what a kill leaves can be told
+    // from a player's own copy. A link is followed, so that the file it names is replaced and not the link.
+    const QFileInfo given(path);
+    const QString target = given.isSymLink() && given.exists() ? given.canonicalFilePath() : path;
+    QTemporaryFile file(target + savingMark + "XXXXXX");
     errno = 0;
-    if (!file.open(QFile::WriteOnly))
+    // A temporary file is only its owner's from the start.
+    if (!file.open())
         return errorOf(file);
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 
     errno = 0;
-    // QSaveFile would commit even after a failed flush, so the flush is checked here.
     if (file.write(content) != content.size() || !file.flush())
         return errorOf(file);
-    if (::fsync(file.handle()) != 0)
+    if (::fsync(file.handle()) != 0 ||
+        ::rename(QFile::encodeName(file.fileName()), QFile::encodeName(target)) != 0)
         return FileError{FileError::Kind::Other, qt_error_string(errno)};
-    if (!file.commit())
-        return errorOf(file);
-    flushFolderOf(path);
+    file.setAutoRemove(false);
+    flushFolderOf(target);
     return Done{};
 }
 
 void removeLeftoversOf(const QString& path)
 {
-    // QSaveFile writes beside the file, under its name with a dot and six random letters or digits.
     const QFileInfo target(path);
-    const QRegularExpression temporary('^' + QRegularExpression::escape(target.fileName()) +
-                                       R"(\.[A-Za-z0-9]{6}$)");
+    const QString name = QRegularExpression::escape(target.fileName());
+    // Ours are marked; earlier versions wrote under the name with a dot and six random letters. Six that read
+    // as a word are more likely a player's copy, such as "backup" or "Before", and are left alone.
+    const QRegularExpression temporary('^' + name + QRegularExpression::escape(savingMark) +
+                                       "[A-Za-z0-9]{6}$|^" + name +
+                                       R"(\.(?![a-z]{6}$|[A-Z][a-z]{5}$|[A-Z]{6}$)[A-Za-z]{6}$)");
     for (const QFileInfo& entry :
          QDir(target.path()).entryInfoList({target.fileName() + ".*"}, QDir::Files)) {
         if (!entry.isSymLink() && temporary.match(entry.fileName()).hasMatch())

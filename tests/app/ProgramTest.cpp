@@ -21,6 +21,7 @@ using testing::Gt;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 constexpr int patience = 120'000;
 
@@ -217,10 +218,11 @@ TEST(Program, RemovesWhatSavesCutShortByAKillLeftBesideTheFiles)
     Player player;
     ASSERT_TRUE(player.desktop.isUp()) << "Xvfb did not start.";
     player.playOnce();
-    const QString notes = player.home.filePath("GameData/Player.json.notes");
-    const QString copy = player.home.filePath("GameData/Player.json.backup-2");
-    for (const QString& own : {notes, copy}) {
-        QFile file(own);
+    // A player's own copies, some of whose names have the form of a temporary one.
+    const QStringList owns{"Player.json.notes", "Player.json.backup-2", "Player.json.backup",
+                           "Player.json.Before", "Player.json.201226"};
+    for (const QString& own : owns) {
+        QFile file(player.home.filePath("GameData/" + own));
         ASSERT_TRUE(file.open(QFile::WriteOnly));
     }
 
@@ -235,12 +237,13 @@ TEST(Program, RemovesWhatSavesCutShortByAKillLeftBesideTheFiles)
         ASSERT_TRUE(game.waitForFinished(patience));
         EXPECT_EQ(game.exitStatus(), QProcess::CrashExit);
     }
-    ASSERT_THAT(player.besideTheFiles(), SizeIs(Gt(2))) << "No kill cut a save short.";
-    QFile preferences(player.home.filePath("preferences.ini.Xy9Z0q"));
+    ASSERT_THAT(player.besideTheFiles(), SizeIs(Gt(owns.size()))) << "No kill cut a save short.";
+    // What an earlier version's save left, under a name of its own form.
+    QFile preferences(player.home.filePath("preferences.ini.XyqZbq"));
     ASSERT_TRUE(preferences.open(QFile::WriteOnly));
 
     player.playOnce();
-    EXPECT_THAT(player.besideTheFiles(), UnorderedElementsAre("Player.json.notes", "Player.json.backup-2"));
+    EXPECT_THAT(player.besideTheFiles(), UnorderedElementsAreArray(owns));
 }
 
 TEST(Program, ShowsWhyItCannotStartInAWindowWhereThereIsADisplay)
