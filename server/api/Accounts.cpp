@@ -180,7 +180,7 @@ void refuseSignUp(const Call& call, const NewAccount& account)
                           {account.key, account.lookalike}))
         throw Refusal{Status::NameTaken, "That name is taken."};
     const int recent = *database.row<int>("SELECT COUNT(*) FROM sign_ups WHERE peer = ? AND signed_up_at > ?",
-                                          {call.request.peer, call.now - signUpMemory});
+                                          {QString(call.request.peer), call.now - signUpMemory});
     if (recent >= signUpsPerPeer)
         throw Refusal{Status::TooManyRequests,
                       "Too many new accounts from here. Try again in a few minutes."};
@@ -209,7 +209,7 @@ Reply signUp(const Call& call)
         enterStandings(database, *standing);
         database.run("DELETE FROM sign_ups WHERE signed_up_at <= ?", {call.now - signUpMemory});
         database.run("INSERT INTO sign_ups (peer, signed_up_at) VALUES (?, ?)",
-                     {call.request.peer, call.now});
+                     {QString(call.request.peer), call.now});
         // A newcomer may well have tried to log in before finding the sign-up button.
         forgetWrongLogins(database, account.key);
     });
