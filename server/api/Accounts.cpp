@@ -106,29 +106,37 @@ std::optional<StoredPassword> storedPassword(Database& database, const QString& 
     return database.row<StoredPassword>("SELECT id, password_hash FROM accounts WHERE name_key = ?", {key});
 }
 
+/// The name that the request logs in with, whose key it returns, unless the sender may guess no more.
+QString guessedName(const Call& call, const Credentials& given)
+{
+    if (!isValidName(given.name))
+        throw wrongLogin();
+
+    const QString key = nameKey(given.name);
+    const QString peer = call.request.peer;
+    const qint64 forgottenUntil = call.now - wrongLoginMemory;
+    Database& database = *call.database;
+    const auto guessers = database.rows<QString>(
+        "SELECT peer FROM wrong_logins WHERE name_key = ? AND tried_at > ?", {key, forgottenUntil});
+    const int guesses = *database.row<int>(
+        "SELECT COUNT(*) FROM wrong_logins WHERE peer = ? AND tried_at > ?", {peer, forgottenUntil});
+    const qsizetype ownGuesses = guessers.count(peer);
+    if (ownGuesses >= wrongLoginsPerPeerAndName ||
+        (ownGuesses > 0 && guessers.size() >= wrongLoginsPerName) ||
+        guessers.size() >= wrongLoginsPerNameFromAnybody || guesses >= wrongLoginsPerPeer)
+        throw Refusal{Status::TooManyRequests, "Too many wrong logins. Try again in a few minutes."};
+    return key;
+}
+
 /// The account that the request's name and password open.
 int verifiedAccount(const Call& call)
 {
     const Credentials given = credentialsOf(call);
-    if (!isValidName(given.name))
-        throw wrongLogin();
-
     Database& database = *call.database;
-    const QString key = nameKey(given.name);
-    const QString peer = call.request.peer;
-    const qint64 forgottenUntil = call.now - wrongLoginMemory;
-
+    QString key;
     std::optional<StoredPassword> stored;
     database.read([&] {
-        const auto guessers = database.rows<QString>(
-            "SELECT peer FROM wrong_logins WHERE name_key = ? AND tried_at > ?", {key, forgottenUntil});
-        const int guesses = *database.row<int>(
-            "SELECT COUNT(*) FROM wrong_logins WHERE peer = ? AND tried_at > ?", {peer, forgottenUntil});
-        const qsizetype ownGuesses = guessers.count(peer);
-        if (ownGuesses >= wrongLoginsPerPeerAndName ||
-            (ownGuesses > 0 && guessers.size() >= wrongLoginsPerName) ||
-            guessers.size() >= wrongLoginsPerNameFromAnybody || guesses >= wrongLoginsPerPeer)
-            throw Refusal{Status::TooManyRequests, "Too many wrong logins. Try again in a few minutes."};
+        key = guessedName(call, given);
         stored = storedPassword(database, key);
     });
     // An unknown name is refused sooner than a wrong password, which tells no more than sign-up does.
@@ -136,9 +144,9 @@ int verifiedAccount(const Call& call)
         return stored->account;
 
     database.write([&] {
-        database.run("DELETE FROM wrong_logins WHERE tried_at <= ?", {forgottenUntil});
+        database.run("DELETE FROM wrong_logins WHERE tried_at <= ?", {call.now - wrongLoginMemory});
         database.run("INSERT INTO wrong_logins (name_key, peer, tried_at) VALUES (?, ?, ?)",
-                     {key, peer, call.now});
+                     {key, QString(call.request.peer), call.now});
     });
     throw wrongLogin();
 }
@@ -172,7 +180,7 @@ void refuseSignUp(const Call& call, const NewAccount& account)
                           {account.key, account.lookalike}))
         throw Refusal{Status::NameTaken, "That name is taken."};
     const int recent = *database.row<int>("SELECT COUNT(*) FROM sign_ups WHERE peer = ? AND signed_up_at > ?",
-                                          {call.request.peer, call.now - signUpMemory});
+                                          {QString(call.request.peer), call.now - signUpMemory});
     if (recent >= signUpsPerPeer)
         throw Refusal{Status::TooManyRequests,
                       "Too many new accounts from here. Try again in a few minutes."};
@@ -201,10 +209,16 @@ Reply signUp(const Call& call)
         enterStandings(database, *standing);
         database.run("DELETE FROM sign_ups WHERE signed_up_at <= ?", {call.now - signUpMemory});
         database.run("INSERT INTO sign_ups (peer, signed_up_at) VALUES (?, ?)",
-                     {call.request.peer, call.now});
+                     {QString(call.request.peer), call.now});
         // A newcomer may well have tried to log in before finding the sign-up button.
         forgetWrongLogins(database, account.key);
     });
+    return {};
+}
+
+Reply screenLogIn(const Call& call)
+{
+    guessedName(call, credentialsOf(call));
     return {};
 }
 

@@ -26,7 +26,7 @@ constexpr Route routes[] = {
     {"GET", "/kinetra/new_version.php", Work::Instant, checkVersion},
 
     {"POST", "/kinetra/users.php", Work::Password, signUp, screenSignUp},
-    {"POST", "/kinetra/login-datacode.php", Work::Password, logIn},
+    {"POST", "/kinetra/login-datacode.php", Work::Password, logIn, screenLogIn},
     {"POST", "/kinetra/user-delete.php", Work::Password, deleteAccount},
     {"GET", "/kinetra/getuser.php", Work::Read, showProfile},
     {"PUT", "/kinetra/user-update.php", Work::Write, publishProgress},

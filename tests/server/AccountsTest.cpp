@@ -118,33 +118,51 @@ TEST_F(Accounts, OneAddressMakesOnlySoManyAccountsInFiveMinutes)
     EXPECT_EQ(sql("SELECT COUNT(*) FROM accounts"), QStringList{"12"});
 }
 
-TEST_F(Accounts, ACrowdSigningUpATakenNameLeavesItsOwnersLoginAnswered)
+TEST_F(Accounts, ACrowdWhoseRequestsAreRefusedLeavesItsOwnersLoginAnswered)
 {
     signUp("ada");
-    // Each address keeps eight sign-ups under way.
-    std::atomic<bool> crowding = true;
-    std::vector<std::jthread> crowd;
-    for (int address = 1; address <= 60; ++address) {
-        crowd.emplace_back([&, sender = Client{.address = QString("127.0.4.%1").arg(address)}] {
-            std::array<std::unique_ptr<QTcpSocket>, 8> underWay;
-            while (crowding) {
-                for (auto& socket : underWay) {
-                    if (socket &&
-                        (socket->waitForDisconnected(0), socket->state() != QTcpSocket::UnconnectedState))
-                        continue;
-                    socket = std::make_unique<QTcpSocket>();
-                    begin(*socket, sender, "POST", "users.php",
-                          "{'username':'ADA','password':'guess','anonymous':false}");
-                }
-                std::this_thread::sleep_for(1ms);
-            }
-        });
+    // A hundred addresses have each guessed wrong at eve as often as they may, which stops all guesses at
+    // her.
+    constexpr int addresses = 100;
+    for (int address = 1; address <= addresses; ++address) {
+        sql(QString("WITH RECURSIVE guesses (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM guesses WHERE n < 5)"
+                    " INSERT INTO wrong_logins (name_key, peer, tried_at) SELECT 'eve', '127.0.4.%1', %2"
+                    " FROM guesses")
+                .arg(address)
+                .arg(options.now().toSecsSinceEpoch()));
     }
-    std::this_thread::sleep_for(1s);
-    const Answer login = logIn("ada", "secret", {.address = "127.0.0.9"});
-    crowding = false;
-    crowd.clear();
-    EXPECT_EQ(login.status, 200);
+    const std::pair<const char*, const char*> crowds[] = {
+        {"users.php", "{'username':'ADA','password':'guess','anonymous':false}"},
+        {"login-datacode.php", "{'username':'eve','password':'guess'}"},
+    };
+    for (const auto& [script, body] : crowds) {
+        SCOPED_TRACE(script);
+        // Each address keeps eight requests under way.
+        std::atomic<bool> crowding = true;
+        std::vector<std::jthread> crowd;
+        for (int address = 1; address <= addresses; ++address) {
+            crowd.emplace_back([&, sender = Client{.address = QString("127.0.4.%1").arg(address)}] {
+                std::array<std::unique_ptr<QTcpSocket>, 8> underWay;
+                while (crowding) {
+                    for (auto& socket : underWay) {
+                        if (socket &&
+                            (socket->waitForDisconnected(0), socket->state() != QTcpSocket::UnconnectedState))
+                            continue;
+                        socket = std::make_unique<QTcpSocket>();
+                        begin(*socket, sender, "POST", script, body);
+                    }
+                    std::this_thread::sleep_for(1ms);
+                }
+            });
+        }
+        std::this_thread::sleep_for(1s);
+        std::vector<int> logins;
+        for (int attempt = 0; attempt < 10; ++attempt)
+            logins.push_back(logIn("ada", "secret", {.address = "127.0.0.9"}).status);
+        crowding = false;
+        crowd.clear();
+        EXPECT_THAT(logins, testing::Each(200));
+    }
 }
 
 TEST_F(Accounts, SqlInANameIsJustAName)
