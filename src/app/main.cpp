@@ -37,10 +37,22 @@ int fail(int exitCode, const QString& reason)
 int failInSight(int exitCode, const QString& reason, int& argc, char** argv)
 {
     fail(exitCode, reason);
-    if (!hasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+    if (!hasDisplay())
         return exitCode;
 
+    // A display that cannot be reached would abort the program, so Qt falls back to drawing offscreen; and
+    // a window that nobody sees would wait for ever for its button.
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray usual = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "wayland;xcb";
+    qputenv("QT_QPA_PLATFORM", (chosen.isEmpty() ? usual : chosen) + ";offscreen");
+    // Qt's own account of a display that fails would only bury the line above.
+    const QtMessageHandler logged =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QGuiApplication application(argc, argv);
+    qInstallMessageHandler(logged);
+    if (const QString platform = QGuiApplication::platformName();
+        platform == "offscreen" || platform == "minimal")
+        return exitCode;
     QGuiApplication::setApplicationName("Kinetra");
     QGuiApplication::setWindowIcon(QIcon(":/icon.svg"));
     QQmlEngine engine;

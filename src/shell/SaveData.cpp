@@ -1,12 +1,15 @@
 #include "shell/SaveData.h"
 
 #include "engine/Scene.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Settings.h"
 #include "platform/Speaker.h"
 #include "record/Resets.h"
 #include "shell/OwedPlanChange.h"
 #include "shell/WagerKeys.h"
 #include "shell/WebApi.h"
+
+#include <QCryptographicHash>
 
 namespace kinetra {
 namespace {
@@ -16,6 +19,37 @@ struct RecordHandover {
     SaveData::Sitting sitting;
     QString saveFailure;
 };
+
+/// Wager notes that wait for their hero's file to be the save again.
+struct NotesAside {
+    QString file;
+    QString notes;
+    KINETRA_FIELDS(file, notes)
+};
+
+QString fingerprintOf(const QString& path)
+{
+    const auto content = readFile(path);
+    return content ? QString(QCryptographicHash::hash(*content, QCryptographicHash::Sha256).toHex())
+                   : QString();
+}
+
+QList<NotesAside> notesAside(KeyValueStore& preferences)
+{
+    return readList<NotesAside>(preferences.get(wagerKeys::aside).toUtf8()).value_or(QList<NotesAside>());
+}
+
+QString joined(const QString& notes, const QString& more)
+{
+    QByteArrayList entries;
+    for (const QString& list : {notes, more}) {
+        if (const auto parsed = JsonValue::parse(list.toUtf8()); parsed && parsed->isArray()) {
+            for (const JsonValue& entry : parsed->elements())
+                entries << entry.dump();
+        }
+    }
+    return QString::fromUtf8('[' + entries.join(',') + ']');
+}
 
 } // namespace
 
@@ -47,8 +81,10 @@ Result<Done, FileError> SaveData::write()
         const auto moved = m_file.setAside(now());
         if (!moved)
             return moved.error();
-        if (!moved->isEmpty())
+        if (!moved->isEmpty()) {
             sitting.setAsideAs = *moved;
+            setNotesAside(*moved);
+        }
     }
     return m_file.save(Data, now());
 }
@@ -59,6 +95,36 @@ void SaveData::ResetEverything()
     OwedPlanChange(platform()).set(false);
     for (const char* key : {wagerKeys::notes, wagerKeys::change})
         platform().preferences.set(key, {});
+}
+
+void SaveData::setNotesAside(const QString& file)
+{
+    // The record that stands in for the hero has staked nothing, so it must neither settle nor drop the
+    // hero's notes.
+    KeyValueStore& preferences = platform().preferences;
+    const QString notes = preferences.get(wagerKeys::notes);
+    if (notes.isEmpty() || notes == "[]")
+        return;
+    QList<NotesAside> aside = notesAside(preferences);
+    aside << NotesAside{fingerprintOf(file), notes};
+    if (preferences.set(wagerKeys::aside, toJson(aside)))
+        preferences.set(wagerKeys::notes, {});
+}
+
+void SaveData::bringBackNotes()
+{
+    KeyValueStore& preferences = platform().preferences;
+    QList<NotesAside> aside = notesAside(preferences);
+    if (aside.isEmpty())
+        return;
+    const QString file = fingerprintOf(m_file.GetFilePath());
+    const auto back = std::ranges::find(aside, file, &NotesAside::file);
+    if (file.isEmpty() || back == aside.end() ||
+        !preferences.set(wagerKeys::notes, joined(preferences.get(wagerKeys::notes), back->notes)))
+        return;
+    // Should this fail, the notes come back twice, and a note is settled only once however often it stands.
+    aside.erase(back);
+    preferences.set(wagerKeys::aside, toJson(aside));
 }
 
 void SaveData::ResetData()
@@ -82,6 +148,8 @@ void SaveData::wake()
         sitting.day = today();
     }
     LoadFromJson();
+    if (sitting.ownsFile)
+        bringBackNotes();
 }
 
 void SaveData::focusLost()

@@ -59,6 +59,10 @@ protected:
 
 private:
     Result<Done, FileError> write();
+    /// Keeps the wager notes for the hero that has just been set aside as this file.
+    void setNotesAside(const QString& file);
+    /// Gives the notes back to a hero whose file is the save again.
+    void bringBackNotes();
 
     SaveFile m_file;
     /// What the file is known to hold.

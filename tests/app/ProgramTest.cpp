@@ -279,14 +279,20 @@ TEST(Program, ShowsWhyItCannotStartInAWindowWhereThereIsADisplay)
         ASSERT_TRUE(game.waitForFinished(patience));
         EXPECT_EQ(game.exitCode(), fault.exitCode);
 
-        // Without a display there is only the line on standard error.
-        QProcess unseen;
-        unseen.setEnvironment(player.environment() + fault.environment +
-                              QStringList{"QT_QPA_PLATFORM=offscreen"});
-        unseen.start(KINETRA_PROGRAM, QStringList());
-        ASSERT_TRUE(unseen.waitForFinished(patience));
-        EXPECT_EQ(unseen.exitCode(), fault.exitCode);
-        EXPECT_THAT(unseen.readAllStandardError().split('\n'), SizeIs(2));
+        // Where nobody could see a window, or none can open, there is only the line on standard error.
+        for (const char* nowhere :
+             {"QT_QPA_PLATFORM=offscreen", "QT_QPA_PLATFORM=minimal", "DISPLAY=/nowhere/at/all:0"}) {
+            SCOPED_TRACE(nowhere);
+            QProcess unseen;
+            QStringList environment = player.environment() + fault.environment;
+            environment.removeIf([&](const QString& entry) { return entry.startsWith("DISPLAY="); });
+            unseen.setEnvironment(environment << nowhere);
+            unseen.start(KINETRA_PROGRAM, QStringList());
+            ASSERT_TRUE(unseen.waitForFinished(patience));
+            EXPECT_EQ(unseen.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(unseen.exitCode(), fault.exitCode);
+            EXPECT_THAT(unseen.readAllStandardError().split('\n'), SizeIs(2));
+        }
     }
     running.desktop.pressCloseButton();
     ASSERT_TRUE(first.waitForFinished(patience));

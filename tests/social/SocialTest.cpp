@@ -140,29 +140,34 @@ TEST_F(Social, ANoteBelongsToOneAccountServerAndHero)
     EXPECT_EQ(record.Money, LevelData().Money);
 }
 
-TEST_F(Social, ANoteOutlivesASaveThatCouldNotBeRead)
+TEST_F(Social, ANoteWaitsForAHeroThatCouldNotBeRead)
 {
     challenge({Outcome::TimedOut});
     fail(Outcome::NotReached);
-    QFile save(SaveFile(folder.path()).GetFilePath());
-    ASSERT_TRUE(save.open(QFile::ReadOnly));
-    const QByteArray hero = save.readAll();
-    save.close();
+    const QString save = SaveFile(folder.path()).GetFilePath();
 
-    // A launch that cannot read the hero goes on with a blank record.
-    ASSERT_TRUE(save.open(QFile::WriteOnly));
-    save.write("unreadable");
-    save.close();
+    // A launch that cannot read the hero goes on with a blank record, which takes the saved login and sets
+    // the hero aside at its first save. The race never came about, but the stand-in staked nothing.
     record = LevelData();
-    scene.start();
-    ASSERT_FALSE(hasProgress(record));
+    record.playerID = "1";
+    gameData.sitting.ownsFile = false;
+    gameData.SaveToJson();
+    const QString setAside = gameData.sitting.setAsideAs;
+    ASSERT_FALSE(setAside.isEmpty());
+    for (int visit = 0; visit < 2; ++visit) {
+        scene.start();
+        clock.advance(1h);
+        redraw();
+        EXPECT_EQ(savedCoins(), LevelData().Money);
+    }
 
-    // The hero is restored, and the race never came about.
-    ASSERT_TRUE(save.open(QFile::WriteOnly));
-    save.write(hero);
-    save.close();
+    // The hero's file is put back.
+    ASSERT_TRUE(QFile::remove(save));
+    ASSERT_TRUE(QFile::rename(setAside, save));
     scene.start();
-    clock.advance(1h);
+    redraw();
+    EXPECT_EQ(savedCoins(), 120);
+    scene.start();
     redraw();
     EXPECT_EQ(savedCoins(), 120);
 }
