@@ -69,12 +69,13 @@ protected:
 
     /// As `report`, for an answer to a request or a friendship. After one that may have arrived, or that came
     /// after another, only the server knows what the list now holds, so it is read again instead of a notice.
+    /// Yields whether the answer is over, with no notice to read: it succeeded, or the list will tell.
     bool reportAnswer(const WebReply& reply)
     {
         if (!isAnsweredAlready(reply) && !reply.isInDoubt())
             return report(reply);
         Q_EMIT changed();
-        return false;
+        return true;
     }
 
     void fail(const WebReply& reply)
