@@ -24,6 +24,16 @@ TEST(Company, SettlesAPlayerInAfterThePressesHaveUsedUpTheWrongLoginsOfTheirAddr
     EXPECT_NO_THROW(settleInCompany(world, "ada"));
 }
 
+TEST(Company, SettlesPlayersInWhenAClockTurnedBackBringsEarlierSignUpsBack)
+{
+    journey::World world;
+    for (const char* name : {"ada", "bob", "cy", "di"})
+        ASSERT_NO_THROW(settleInCompany(world, name));
+    world.clock.set(world.clock.now().addSecs(-30 * 3600));
+
+    EXPECT_NO_THROW(settleInCompany(world, "eve"));
+}
+
 } // namespace
 } // namespace kinetra::soak
 

@@ -24,13 +24,18 @@ QString firstId(Caller& caller, const QByteArray& script)
     return list->elements().at(0).member("ID").value().dump();
 }
 
-/// The set-up speaks to the server from an address of its own, so that no limit that the server keeps for an
-/// address, which the random presses from 127.0.0.1 may well have reached, can refuse it.
-const QHostAddress setUpAddress("127.0.0.2");
-
-Caller newAccount(const journey::World& world, const QString& name)
+/// Each company is set up from a loopback address of its own, so that no limit that the server keeps for an
+/// address can refuse it: neither those that the random presses from 127.0.0.1 may well have reached, nor
+/// those that earlier set-ups used, which a clock turned back brings into the server's memory again.
+QHostAddress nextSetUpAddress()
 {
-    Caller caller(world.serverOptions(), setUpAddress);
+    static quint32 companies = 0;
+    return QHostAddress(QHostAddress("127.0.1.0").toIPv4Address() + ++companies);
+}
+
+Caller newAccount(const journey::World& world, const QString& name, const QHostAddress& address)
+{
+    Caller caller(world.serverOptions(), address);
     const QString login = QString(R"({"username":"%1","password":"%1","anonymous":false})").arg(name);
     insist(caller, "POST users.php", login);
     insist(caller, "POST login-datacode.php", login);
@@ -70,9 +75,10 @@ void settleInCompany(journey::World& world, const QString& name)
 {
     world.switchPlayer(name);
     world.startServer();
-    Caller player = newAccount(world, name);
-    Caller companion = newAccount(world, name + "'s friend");
-    Caller stranger = newAccount(world, name + "'s fan");
+    const QHostAddress address = nextSetUpAddress();
+    Caller player = newAccount(world, name, address);
+    Caller companion = newAccount(world, name + "'s friend", address);
+    Caller stranger = newAccount(world, name + "'s fan", address);
 
     askFriendship(companion, player);
     insist(player, "PATCH friendreqs.php",
@@ -87,7 +93,7 @@ void settleInCompany(journey::World& world, const QString& name)
 
     journey::playFile(world, KINETRA_STEPS_DIR "/rich-hero.steps");
     // The game logs in through a relay, whose connections come from the set-up's address.
-    const Relay relay(world.serverOptions().port, setUpAddress);
+    const Relay relay(world.serverOptions().port, address);
     const QScopedValueRollback routed(world.serverRoute, relay.address());
     for (const QString& step :
          QStringList{"start", "tap OpenLogin", "type UsernameLogin " + name, "type PasswordLogin " + name,
