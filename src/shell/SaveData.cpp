@@ -20,11 +20,13 @@ struct RecordHandover {
     QString saveFailure;
 };
 
-/// Wager notes that wait for their hero's file to be the save again.
+/// Wager notes that wait for their hero's file to be the save again, with the change to them that a crash
+/// may have cut short.
 struct NotesAside {
     QString file;
     QString notes;
-    KINETRA_FIELDS(file, notes)
+    QString change;
+    KINETRA_FIELDS(file, notes, change)
 };
 
 QString fingerprintOf(const QString& path)
@@ -103,12 +105,15 @@ void SaveData::setNotesAside(const QString& file)
     // hero's notes.
     KeyValueStore& preferences = platform().preferences;
     const QString notes = preferences.get(wagerKeys::notes);
-    if (notes.isEmpty() || notes == "[]")
+    const QString change = preferences.get(wagerKeys::change);
+    if ((notes.isEmpty() || notes == "[]") && change.isEmpty())
         return;
     QList<NotesAside> aside = notesAside(preferences);
-    aside << NotesAside{fingerprintOf(file), notes};
-    if (preferences.set(wagerKeys::aside, toJson(aside)))
+    aside << NotesAside{fingerprintOf(file), notes, change};
+    if (preferences.set(wagerKeys::aside, toJson(aside))) {
         preferences.set(wagerKeys::notes, {});
+        preferences.set(wagerKeys::change, {});
+    }
 }
 
 void SaveData::bringBackNotes()
@@ -122,6 +127,9 @@ void SaveData::bringBackNotes()
     if (file.isEmpty() || back == aside.end() ||
         !preferences.set(wagerKeys::notes, joined(preferences.get(wagerKeys::notes), back->notes)))
         return;
+    // `WagerBook` wakes after this, and finishes the change by the hero's balance.
+    if (!back->change.isEmpty() && preferences.get(wagerKeys::change).isEmpty())
+        preferences.set(wagerKeys::change, back->change);
     // Should this fail, the notes come back twice, and a note is settled only once however often it stands.
     aside.erase(back);
     preferences.set(wagerKeys::aside, toJson(aside));

@@ -32,6 +32,10 @@ bool setOrLeave(KeyValueStore& store, const QString& key, const QString& value)
 
 void WagerBook::wake()
 {
+    // A change cut short belongs to the hero in the file, not to a record standing in for one that could not
+    // be read, which takes the change aside with the hero's notes at its first save.
+    if (!gameData().sitting.ownsFile)
+        return;
     KeyValueStore& preferences = platform().preferences;
     if (const auto change = readRecord<WagerChange>(preferences.get(wagerChangeKey).toUtf8())) {
         if (change->Money == record().Money)

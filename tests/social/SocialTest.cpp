@@ -172,6 +172,34 @@ TEST_F(Social, ANoteWaitsForAHeroThatCouldNotBeRead)
     EXPECT_EQ(savedCoins(), 120);
 }
 
+TEST_F(Social, AChangeCutShortGoesAsideWithItsHero)
+{
+    challenge({Outcome::TimedOut});
+    fail(Outcome::NotReached);
+    clock.advance(1h);
+    // The stake came back, and the game was killed before the note was closed.
+    record.Money = 120;
+    gameData.SaveToJson();
+    preferences.set("WagerChange", R"({"Money":120,"notes":[]})");
+
+    // The next launch cannot read the hero, which reads again by the first save.
+    const QString save = SaveFile(folder.path()).GetFilePath();
+    ASSERT_TRUE(QFile::rename(save, save + ".away"));
+    record = LevelData();
+    record.playerID = "1";
+    gameData.sitting.ownsFile = false;
+    scene.start();
+    ASSERT_TRUE(QFile::rename(save + ".away", save));
+    gameData.SaveToJson();
+
+    ASSERT_TRUE(QFile::remove(save));
+    ASSERT_TRUE(QFile::rename(gameData.sitting.setAsideAs, save));
+    scene.start();
+    redraw();
+    redraw();
+    EXPECT_EQ(savedCoins(), 120);
+}
+
 TEST_F(Social, NoCoinMovesWhileTheRecordCannotBeSaved)
 {
     challenge({Outcome::TimedOut});
