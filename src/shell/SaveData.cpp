@@ -41,18 +41,6 @@ QList<NotesAside> notesAside(KeyValueStore& preferences)
     return readList<NotesAside>(preferences.get(wagerKeys::aside).toUtf8()).value_or(QList<NotesAside>());
 }
 
-QString joined(const QString& notes, const QString& more)
-{
-    QByteArrayList entries;
-    for (const QString& list : {notes, more}) {
-        if (const auto parsed = JsonValue::parse(list.toUtf8()); parsed && parsed->isArray()) {
-            for (const JsonValue& entry : parsed->elements())
-                entries << entry.dump();
-        }
-    }
-    return QString::fromUtf8('[' + entries.join(',') + ']');
-}
-
 } // namespace
 
 SaveData::SaveData(Scene& scene) : Component(scene), m_file(platform().settings.dataDir) {}
@@ -80,13 +68,13 @@ void SaveData::SaveToJson()
 Result<Done, FileError> SaveData::write()
 {
     if (!sitting.ownsFile) {
+        // The notes go first, so that a crash between the two leaves them with the hero's file all the same.
+        setNotesAside();
         const auto moved = m_file.setAside(now());
         if (!moved)
             return moved.error();
-        if (!moved->isEmpty()) {
+        if (!moved->isEmpty())
             sitting.setAsideAs = *moved;
-            setNotesAside(*moved);
-        }
     }
     return m_file.save(Data, now());
 }
@@ -95,44 +83,49 @@ void SaveData::ResetEverything()
 {
     Data = LevelData();
     OwedPlanChange(platform()).set(false);
-    for (const char* key : {wagerKeys::notes, wagerKeys::change})
-        platform().preferences.set(key, {});
+    dropNotes();
 }
 
-void SaveData::setNotesAside(const QString& file)
+void SaveData::setNotesAside()
 {
     // The record that stands in for the hero has staked nothing, so it must neither settle nor drop the
     // hero's notes.
     KeyValueStore& preferences = platform().preferences;
-    const QString notes = preferences.get(wagerKeys::notes);
-    const QString change = preferences.get(wagerKeys::change);
-    if ((notes.isEmpty() || notes == "[]") && change.isEmpty())
+    const NotesAside hero{fingerprintOf(m_file.GetFilePath()), preferences.get(wagerKeys::notes),
+                          preferences.get(wagerKeys::change)};
+    // Kept even without notes: once the file is the save again, the notes then in use are not its hero's.
+    if (hero.file.isEmpty())
         return;
     QList<NotesAside> aside = notesAside(preferences);
-    aside << NotesAside{fingerprintOf(file), notes, change};
-    if (preferences.set(wagerKeys::aside, toJson(aside))) {
-        preferences.set(wagerKeys::notes, {});
-        preferences.set(wagerKeys::change, {});
-    }
+    aside.removeIf([&](const NotesAside& other) { return other.file == hero.file; });
+    aside << hero;
+    if (preferences.set(wagerKeys::aside, toJson(aside)))
+        dropNotes();
 }
 
 void SaveData::bringBackNotes()
 {
     KeyValueStore& preferences = platform().preferences;
     QList<NotesAside> aside = notesAside(preferences);
-    if (aside.isEmpty())
-        return;
-    const QString file = fingerprintOf(m_file.GetFilePath());
+    const QString file = aside.isEmpty() ? QString() : fingerprintOf(m_file.GetFilePath());
     const auto back = std::ranges::find(aside, file, &NotesAside::file);
-    if (file.isEmpty() || back == aside.end() ||
-        !preferences.set(wagerKeys::notes, joined(preferences.get(wagerKeys::notes), back->notes)))
+    if (file.isEmpty() || back == aside.end())
         return;
-    // `WagerBook` wakes after this, and finishes the change by the hero's balance.
-    if (!back->change.isEmpty() && preferences.get(wagerKeys::change).isEmpty())
-        preferences.set(wagerKeys::change, back->change);
-    // Should this fail, the notes come back twice, and a note is settled only once however often it stands.
-    aside.erase(back);
-    preferences.set(wagerKeys::aside, toJson(aside));
+    // The file is a hero whose notes are aside. Those in use were a record's that the file has replaced.
+    if (!sitting.ownsFile)
+        return dropNotes();
+    // `WagerBook` wakes after this, and finishes the change by the hero's balance. Should the last write
+    // fail, the notes come back again later as they are now, which settles nothing twice.
+    if (preferences.set(wagerKeys::notes, back->notes) && preferences.set(wagerKeys::change, back->change)) {
+        aside.erase(back);
+        preferences.set(wagerKeys::aside, toJson(aside));
+    }
+}
+
+void SaveData::dropNotes()
+{
+    for (const char* key : {wagerKeys::notes, wagerKeys::change})
+        platform().preferences.set(key, {});
 }
 
 void SaveData::ResetData()
@@ -156,8 +149,7 @@ void SaveData::wake()
         sitting.day = today();
     }
     LoadFromJson();
-    if (sitting.ownsFile)
-        bringBackNotes();
+    bringBackNotes();
 }
 
 void SaveData::focusLost()

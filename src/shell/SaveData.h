@@ -59,10 +59,11 @@ protected:
 
 private:
     Result<Done, FileError> write();
-    /// Keeps the wager notes for the hero that has just been set aside as this file.
-    void setNotesAside(const QString& file);
+    /// Keeps the wager notes with the hero whose file is about to be set aside.
+    void setNotesAside();
     /// Gives the notes back to a hero whose file is the save again.
     void bringBackNotes();
+    void dropNotes();
 
     SaveFile m_file;
     /// What the file is known to hold.

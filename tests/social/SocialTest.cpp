@@ -172,6 +172,31 @@ TEST_F(Social, ANoteWaitsForAHeroThatCouldNotBeRead)
     EXPECT_EQ(savedCoins(), 120);
 }
 
+TEST_F(Social, AHeroPutBackGetsNoStakeOfTheRecordThatStoodInForIt)
+{
+    const QString save = SaveFile(folder.path()).GetFilePath();
+    gameData.SaveToJson();
+    record = LevelData();
+    record.playerID = "1";
+    gameData.sitting.ownsFile = false;
+    gameData.SaveToJson();
+    const QString hero = gameData.sitting.setAsideAs;
+    ASSERT_FALSE(hero.isEmpty());
+
+    // The stand-in stakes, and its player puts the hero back before the stake is settled.
+    scene.start();
+    challenge({Outcome::TimedOut});
+    fail(Outcome::NotReached);
+    EXPECT_EQ(savedCoins(), LevelData().Money - 100);
+    ASSERT_TRUE(QFile::remove(save));
+    ASSERT_TRUE(QFile::rename(hero, save));
+    scene.start();
+    clock.advance(1h);
+    redraw();
+    redraw();
+    EXPECT_EQ(savedCoins(), 120);
+}
+
 TEST_F(Social, AChangeCutShortGoesAsideWithItsHero)
 {
     challenge({Outcome::TimedOut});
