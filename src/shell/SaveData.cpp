@@ -93,11 +93,14 @@ void SaveData::setNotesAside()
     KeyValueStore& preferences = platform().preferences;
     const NotesAside hero{fingerprintOf(m_file.GetFilePath()), preferences.get(wagerKeys::notes),
                           preferences.get(wagerKeys::change)};
-    // Kept even without notes: once the file is the save again, the notes then in use are not its hero's.
     if (hero.file.isEmpty())
         return;
     QList<NotesAside> aside = notesAside(preferences);
-    aside.removeIf([&](const NotesAside& other) { return other.file == hero.file; });
+    // A file set aside before has its hero's notes there already: those in use since are a stand-in's, or
+    // were dropped when the file was found again.
+    if (std::ranges::find(aside, hero.file, &NotesAside::file) != aside.end())
+        return dropNotes();
+    // Kept even without notes: once the file is the save again, the notes then in use are not its hero's.
     aside << hero;
     if (preferences.set(wagerKeys::aside, toJson(aside)))
         dropNotes();
