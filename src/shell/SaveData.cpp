@@ -83,6 +83,10 @@ void SaveData::ResetEverything()
 {
     Data = LevelData();
     OwedPlanChange(platform()).set(false);
+    // A record that stands in for a hero that could not be read replaces only itself: the notes in use are
+    // that hero's, and go aside with it.
+    if (!sitting.ownsFile)
+        setNotesAside();
     dropNotes();
 }
 

@@ -201,8 +201,8 @@ TEST_F(Social, AHeroKeepsItsNotesThroughAnySetAside)
 {
     const QString save = SaveFile(folder.path()).GetFilePath();
     // Each launch cannot read the hero, whose file reads again by the first save. On the second, the player
-    // has put the hero back after the first.
-    for (const bool newGame : {false}) {
+    // has put the hero back after the first; on the third, the player begins a new game at once.
+    for (const bool newGame : {false, true}) {
         SCOPED_TRACE(newGame);
         record.Money = 120;
         gameData.sitting.ownsFile = true;
