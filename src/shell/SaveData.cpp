@@ -10,6 +10,7 @@
 #include "shell/WebApi.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 
 namespace kinetra {
 namespace {
@@ -95,10 +96,15 @@ void SaveData::setNotesAside()
     // The record that stands in for the hero has staked nothing, so it must neither settle nor drop the
     // hero's notes.
     KeyValueStore& preferences = platform().preferences;
-    const NotesAside hero{fingerprintOf(m_file.GetFilePath()), preferences.get(wagerKeys::notes),
+    const QString path = m_file.GetFilePath();
+    const NotesAside hero{fingerprintOf(path), preferences.get(wagerKeys::notes),
                           preferences.get(wagerKeys::change)};
-    if (hero.file.isEmpty())
+    if (hero.file.isEmpty()) {
+        // A hero that cannot be read at all is moved aside all the same, and no file brings its notes back.
+        if (QFileInfo::exists(path))
+            dropNotes();
         return;
+    }
     QList<NotesAside> aside = notesAside(preferences);
     // A file set aside before has its hero's notes there already: those in use since are a stand-in's, or
     // were dropped when the file was found again.

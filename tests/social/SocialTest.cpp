@@ -233,6 +233,27 @@ TEST_F(Social, AHeroKeepsItsNotesThroughAnySetAside)
     }
 }
 
+TEST_F(Social, ARecordStandingInForAFileThatCannotBeReadIsPaidNothing)
+{
+    challenge({Outcome::TimedOut});
+    fail(Outcome::NotReached);
+    const QString save = SaveFile(folder.path()).GetFilePath();
+
+    // What stands at the save's place cannot be read at all, yet is moved aside like a hero.
+    ASSERT_TRUE(QFile::remove(save));
+    ASSERT_TRUE(QDir().mkdir(save));
+    record = LevelData();
+    record.playerID = "1";
+    gameData.sitting.ownsFile = false;
+    gameData.SaveToJson();
+    ASSERT_FALSE(gameData.sitting.setAsideAs.isEmpty());
+    scene.start();
+    clock.advance(1h);
+    redraw();
+    redraw();
+    EXPECT_EQ(savedCoins(), LevelData().Money);
+}
+
 TEST_F(Social, AChangeCutShortGoesAsideWithItsHero)
 {
     challenge({Outcome::TimedOut});
