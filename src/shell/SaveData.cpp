@@ -6,6 +6,7 @@
 #include "platform/Speaker.h"
 #include "record/Resets.h"
 #include "shell/OwedPlanChange.h"
+#include "shell/Replies.h"
 #include "shell/WagerKeys.h"
 #include "shell/WebApi.h"
 
