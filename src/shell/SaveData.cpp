@@ -6,10 +6,12 @@
 #include "platform/Speaker.h"
 #include "record/Resets.h"
 #include "shell/OwedPlanChange.h"
+#include "shell/Replies.h"
 #include "shell/WagerKeys.h"
 #include "shell/WebApi.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 
 namespace kinetra {
 namespace {
@@ -83,6 +85,10 @@ void SaveData::ResetEverything()
 {
     Data = LevelData();
     OwedPlanChange(platform()).set(false);
+    // A record that stands in for a hero that could not be read replaces only itself: the notes in use are
+    // that hero's, and go aside with it.
+    if (!sitting.ownsFile)
+        setNotesAside();
     dropNotes();
 }
 
@@ -91,13 +97,21 @@ void SaveData::setNotesAside()
     // The record that stands in for the hero has staked nothing, so it must neither settle nor drop the
     // hero's notes.
     KeyValueStore& preferences = platform().preferences;
-    const NotesAside hero{fingerprintOf(m_file.GetFilePath()), preferences.get(wagerKeys::notes),
+    const QString path = m_file.GetFilePath();
+    const NotesAside hero{fingerprintOf(path), preferences.get(wagerKeys::notes),
                           preferences.get(wagerKeys::change)};
-    // Kept even without notes: once the file is the save again, the notes then in use are not its hero's.
-    if (hero.file.isEmpty())
+    if (hero.file.isEmpty()) {
+        // A hero that cannot be read at all is moved aside all the same, and no file brings its notes back.
+        if (QFileInfo::exists(path))
+            dropNotes();
         return;
+    }
     QList<NotesAside> aside = notesAside(preferences);
-    aside.removeIf([&](const NotesAside& other) { return other.file == hero.file; });
+    // A file set aside before has its hero's notes there already: those in use since are a stand-in's, or
+    // were dropped when the file was found again.
+    if (std::ranges::find(aside, hero.file, &NotesAside::file) != aside.end())
+        return dropNotes();
+    // Kept even without notes: once the file is the save again, the notes then in use are not its hero's.
     aside << hero;
     if (preferences.set(wagerKeys::aside, toJson(aside)))
         dropNotes();

@@ -197,6 +197,63 @@ TEST_F(Social, AHeroPutBackGetsNoStakeOfTheRecordThatStoodInForIt)
     EXPECT_EQ(savedCoins(), 120);
 }
 
+TEST_F(Social, AHeroKeepsItsNotesThroughAnySetAside)
+{
+    const QString save = SaveFile(folder.path()).GetFilePath();
+    // Each launch cannot read the hero, whose file reads again by the first save. On the second, the player
+    // has put the hero back after the first; on the third, the player begins a new game at once.
+    for (const bool newGame : {false, true}) {
+        SCOPED_TRACE(newGame);
+        record.Money = 120;
+        gameData.sitting.ownsFile = true;
+        gameData.SaveToJson();
+        scene.start();
+        challenge({Outcome::TimedOut});
+        fail(Outcome::NotReached);
+        for (int launch = 0; launch < (newGame ? 1 : 2); ++launch) {
+            ASSERT_TRUE(QFile::rename(save, save + ".away"));
+            record = LevelData();
+            record.playerID = "1";
+            gameData.sitting.ownsFile = false;
+            scene.start();
+            ASSERT_TRUE(QFile::rename(save + ".away", save));
+            if (newGame) {
+                gameData.ResetEverything();
+                record.playerID = "1";
+            }
+            gameData.SaveToJson();
+            ASSERT_TRUE(QFile::remove(save));
+            ASSERT_TRUE(QFile::rename(gameData.sitting.setAsideAs, save));
+        }
+        scene.start();
+        clock.advance(1h);
+        redraw();
+        redraw();
+        EXPECT_EQ(savedCoins(), 120);
+    }
+}
+
+TEST_F(Social, ARecordStandingInForAFileThatCannotBeReadIsPaidNothing)
+{
+    challenge({Outcome::TimedOut});
+    fail(Outcome::NotReached);
+    const QString save = SaveFile(folder.path()).GetFilePath();
+
+    // What stands at the save's place cannot be read at all, yet is moved aside like a hero.
+    ASSERT_TRUE(QFile::remove(save));
+    ASSERT_TRUE(QDir().mkdir(save));
+    record = LevelData();
+    record.playerID = "1";
+    gameData.sitting.ownsFile = false;
+    gameData.SaveToJson();
+    ASSERT_FALSE(gameData.sitting.setAsideAs.isEmpty());
+    scene.start();
+    clock.advance(1h);
+    redraw();
+    redraw();
+    EXPECT_EQ(savedCoins(), LevelData().Money);
+}
+
 TEST_F(Social, AChangeCutShortGoesAsideWithItsHero)
 {
     challenge({Outcome::TimedOut});
