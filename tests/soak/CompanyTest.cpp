@@ -2,6 +2,7 @@
 #include "journey/Headless.h"
 #include "soak/Caller.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,14 @@ TEST(Company, SettlesAPlayerInAfterThePressesHaveUsedUpTheWrongLoginsOfTheirAddr
     ASSERT_EQ(guess(26), 429);
 
     EXPECT_NO_THROW(settleInCompany(world, "ada"));
+}
+
+TEST(Company, KeepsTheServersPortWhereNoOutgoingConnectionCanTakeItWhileTheServerIsDown)
+{
+    journey::World world;
+    QFile range("/proc/sys/net/ipv4/ip_local_port_range");
+    ASSERT_TRUE(range.open(QFile::ReadOnly));
+    EXPECT_LT(world.serverOptions().port, range.readAll().simplified().split(' ').first().toInt());
 }
 
 TEST(Company, SettlesPlayersInWhenAClockTurnedBackBringsEarlierSignUpsBack)

@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 
 namespace kinetra::journey {
 
@@ -35,10 +37,36 @@ struct World::Session {
     Game game;
 };
 
+namespace {
+
+/// The lowest port that the system may give an outgoing connection.
+int lowestPortOfOutgoingConnections()
+{
+    QFile range("/proc/sys/net/ipv4/ip_local_port_range");
+    const QList<QByteArray> bounds =
+        range.open(QFile::ReadOnly) ? range.readAll().simplified().split(' ') : QList<QByteArray>();
+    bool known = false;
+    const int lowest = bounds.isEmpty() ? 0 : bounds.first().toInt(&known);
+    return known ? lowest : 32768;
+}
+
+} // namespace
+
 World::World() : m_serverOptions(ownServerOptions(m_folder.path()))
 {
     m_serverOptions.now = [this] { return clock.now().toUTC(); };
-    startServer();
+    // The server keeps its port across a stop and a start, so the port lies below those of outgoing
+    // connections, none of which can take it while the server is down, however busy the machine.
+    constexpr int lowestPort = 10'000;
+    const int ports = std::max(lowestPortOfOutgoingConnections() - lowestPort, 1);
+    for (int tried = 1; !m_server; ++tried) {
+        m_serverOptions.port = static_cast<quint16>(lowestPort + QRandomGenerator::global()->bounded(ports));
+        auto started = server::Server::start(m_serverOptions);
+        if (started)
+            m_server = std::move(*started);
+        else if (tried == 20)
+            throw Failure("the server did not start: " + started.error().message);
+    }
 }
 
 World::~World() = default;
