@@ -42,6 +42,22 @@ struct Social : SceneFixture {
     void fail(Outcome outcome) { answer(WebReply{.outcome = outcome}); }
     int savedCoins() const { return SaveFile(folder.path()).load().value().Money; }
 
+    /// A launch that cannot read the hero goes on with a blank record, which takes the saved login.
+    void standIn()
+    {
+        record = LevelData();
+        record.playerID = "1";
+        gameData.sitting.ownsFile = false;
+    }
+
+    /// The player puts a file that was set aside back in the save's place.
+    void putBack(const QString& setAside) const
+    {
+        const QString save = SaveFile(folder.path()).GetFilePath();
+        ASSERT_TRUE(QFile::remove(save));
+        ASSERT_TRUE(QFile::rename(setAside, save));
+    }
+
     /// Sends a challenge for 100 coins while race 7 is the player's latest.
     void challenge(const WebReply& reply)
     {
@@ -148,9 +164,7 @@ TEST_F(Social, ANoteWaitsForAHeroThatCouldNotBeRead)
 
     // A launch that cannot read the hero goes on with a blank record, which takes the saved login and sets
     // the hero aside at its first save. The race never came about, but the stand-in staked nothing.
-    record = LevelData();
-    record.playerID = "1";
-    gameData.sitting.ownsFile = false;
+    standIn();
     gameData.SaveToJson();
     const QString setAside = gameData.sitting.setAsideAs;
     ASSERT_FALSE(setAside.isEmpty());
@@ -162,8 +176,7 @@ TEST_F(Social, ANoteWaitsForAHeroThatCouldNotBeRead)
     }
 
     // The hero's file is put back.
-    ASSERT_TRUE(QFile::remove(save));
-    ASSERT_TRUE(QFile::rename(setAside, save));
+    putBack(setAside);
     scene.start();
     redraw();
     EXPECT_EQ(savedCoins(), 120);
@@ -176,9 +189,7 @@ TEST_F(Social, AHeroPutBackGetsNoStakeOfTheRecordThatStoodInForIt)
 {
     const QString save = SaveFile(folder.path()).GetFilePath();
     gameData.SaveToJson();
-    record = LevelData();
-    record.playerID = "1";
-    gameData.sitting.ownsFile = false;
+    standIn();
     gameData.SaveToJson();
     const QString hero = gameData.sitting.setAsideAs;
     ASSERT_FALSE(hero.isEmpty());
@@ -188,8 +199,7 @@ TEST_F(Social, AHeroPutBackGetsNoStakeOfTheRecordThatStoodInForIt)
     challenge({Outcome::TimedOut});
     fail(Outcome::NotReached);
     EXPECT_EQ(savedCoins(), LevelData().Money - 100);
-    ASSERT_TRUE(QFile::remove(save));
-    ASSERT_TRUE(QFile::rename(hero, save));
+    putBack(hero);
     scene.start();
     clock.advance(1h);
     redraw();
@@ -212,9 +222,7 @@ TEST_F(Social, AHeroKeepsItsNotesThroughAnySetAside)
         fail(Outcome::NotReached);
         for (int launch = 0; launch < (newGame ? 1 : 2); ++launch) {
             ASSERT_TRUE(QFile::rename(save, save + ".away"));
-            record = LevelData();
-            record.playerID = "1";
-            gameData.sitting.ownsFile = false;
+            standIn();
             scene.start();
             ASSERT_TRUE(QFile::rename(save + ".away", save));
             if (newGame) {
@@ -222,8 +230,7 @@ TEST_F(Social, AHeroKeepsItsNotesThroughAnySetAside)
                 record.playerID = "1";
             }
             gameData.SaveToJson();
-            ASSERT_TRUE(QFile::remove(save));
-            ASSERT_TRUE(QFile::rename(gameData.sitting.setAsideAs, save));
+            putBack(gameData.sitting.setAsideAs);
         }
         scene.start();
         clock.advance(1h);
@@ -242,9 +249,7 @@ TEST_F(Social, ARecordStandingInForAFileThatCannotBeReadIsPaidNothing)
     // What stands at the save's place cannot be read at all, yet is moved aside like a hero.
     ASSERT_TRUE(QFile::remove(save));
     ASSERT_TRUE(QDir().mkdir(save));
-    record = LevelData();
-    record.playerID = "1";
-    gameData.sitting.ownsFile = false;
+    standIn();
     gameData.SaveToJson();
     ASSERT_FALSE(gameData.sitting.setAsideAs.isEmpty());
     scene.start();
@@ -267,15 +272,12 @@ TEST_F(Social, AChangeCutShortGoesAsideWithItsHero)
     // The next launch cannot read the hero, which reads again by the first save.
     const QString save = SaveFile(folder.path()).GetFilePath();
     ASSERT_TRUE(QFile::rename(save, save + ".away"));
-    record = LevelData();
-    record.playerID = "1";
-    gameData.sitting.ownsFile = false;
+    standIn();
     scene.start();
     ASSERT_TRUE(QFile::rename(save + ".away", save));
     gameData.SaveToJson();
 
-    ASSERT_TRUE(QFile::remove(save));
-    ASSERT_TRUE(QFile::rename(gameData.sitting.setAsideAs, save));
+    putBack(gameData.sitting.setAsideAs);
     scene.start();
     redraw();
     redraw();
