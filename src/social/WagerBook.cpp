@@ -9,9 +9,6 @@
 namespace kinetra {
 namespace {
 
-constexpr auto wagerNotesKey = wagerKeys::notes;
-constexpr auto wagerChangeKey = wagerKeys::change;
-
 /// Stands in the preferences while the record is being saved: these notes hold if the file has this balance.
 struct WagerChange {
     int Money = 0;
@@ -37,10 +34,10 @@ void WagerBook::wake()
     if (!gameData().sitting.ownsFile)
         return;
     KeyValueStore& preferences = platform().preferences;
-    if (const auto change = readRecord<WagerChange>(preferences.get(wagerChangeKey).toUtf8())) {
+    if (const auto change = readRecord<WagerChange>(preferences.get(wagerKeys::change).toUtf8())) {
         if (change->Money == record().Money)
-            preferences.set(wagerNotesKey, toJson(change->notes));
-        preferences.set(wagerChangeKey, {});
+            preferences.set(wagerKeys::notes, toJson(change->notes));
+        preferences.set(wagerKeys::change, {});
     }
     // The notes stay with a record that has no progress, since it may stand in for a save that could not be
     // read. A new hero drops them (`SaveData::ResetEverything`).
@@ -81,7 +78,7 @@ QString WagerBook::owner() const
 
 QList<WagerNote> WagerBook::everybodysNotes() const
 {
-    return readList<WagerNote>(platform().preferences.get(wagerNotesKey).toUtf8())
+    return readList<WagerNote>(platform().preferences.get(wagerKeys::notes).toUtf8())
         .value_or(QList<WagerNote>());
 }
 
@@ -97,19 +94,20 @@ bool WagerBook::commit(const QList<WagerNote>& notes, int coins)
 {
     KeyValueStore& preferences = platform().preferences;
     if (coins == 0)
-        return setOrLeave(preferences, wagerNotesKey, toJson(notes));
+        return setOrLeave(preferences, wagerKeys::notes, toJson(notes));
 
     // The file must hold the old balance first, or the new one would prove nothing.
     if (!gameData().isSaved() && !save())
         return false;
     const int before = record().Money;
     addTo(record().Money, coins);
-    const bool saved = preferences.set(wagerChangeKey, toJson(WagerChange{record().Money, notes})) && save();
+    const bool saved =
+        preferences.set(wagerKeys::change, toJson(WagerChange{record().Money, notes})) && save();
     if (saved)
-        preferences.set(wagerNotesKey, toJson(notes));
+        preferences.set(wagerKeys::notes, toJson(notes));
     else
         record().Money = before;
-    preferences.set(wagerChangeKey, {});
+    preferences.set(wagerKeys::change, {});
     return saved;
 }
 

@@ -120,16 +120,20 @@ struct Player {
 
     QString savePath() const { return home.filePath("GameData/Player.json"); }
 
+    /// Settings of the player's own, which win over the usual ones below.
+    QStringList settings;
+
     QStringList environment() const
     {
-        return {"DISPLAY=" + desktop.name,
-                "HOME=" + home.path(),
-                "XDG_RUNTIME_DIR=" + home.path(),
-                "KINETRA_DATA_DIR=" + home.path(),
-                "DBUS_SESSION_BUS_ADDRESS=disabled:",
-                "LANG=C.UTF-8",
-                "QT_QUICK_BACKEND=software",
-                "ASAN_OPTIONS=detect_leaks=0"};
+        return QStringList{"DISPLAY=" + desktop.name,
+                           "HOME=" + home.path(),
+                           "XDG_RUNTIME_DIR=" + home.path(),
+                           "KINETRA_DATA_DIR=" + home.path(),
+                           "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                           "LANG=C.UTF-8",
+                           "QT_QUICK_BACKEND=software",
+                           "ASAN_OPTIONS=detect_leaks=0"} +
+               settings;
     }
 
     /// Under strace with these arguments, if there are any.
@@ -270,10 +274,9 @@ TEST(Program, ShowsWhyItCannotStartInAWindowWhereThereIsADisplay)
         SCOPED_TRACE(fault.name);
         Player player;
         ASSERT_TRUE(player.desktop.isUp()) << "Xvfb did not start.";
+        player.settings = fault.environment;
         QProcess game;
-        game.setProcessChannelMode(QProcess::ForwardedChannels);
-        game.setEnvironment(player.environment() + fault.environment);
-        game.start(KINETRA_PROGRAM, QStringList());
+        player.start(game);
         ASSERT_TRUE(eventually([&] { return player.desktop.window() != XCB_NONE; }));
         player.desktop.pressCloseButton();
         ASSERT_TRUE(game.waitForFinished(patience));
@@ -284,7 +287,7 @@ TEST(Program, ShowsWhyItCannotStartInAWindowWhereThereIsADisplay)
              {"QT_QPA_PLATFORM=offscreen", "QT_QPA_PLATFORM=minimal", "DISPLAY=/nowhere/at/all:0"}) {
             SCOPED_TRACE(nowhere);
             QProcess unseen;
-            QStringList environment = player.environment() + fault.environment;
+            QStringList environment = player.environment();
             environment.removeIf([&](const QString& entry) { return entry.startsWith("DISPLAY="); });
             unseen.setEnvironment(environment << nowhere);
             unseen.start(KINETRA_PROGRAM, QStringList());

@@ -40,6 +40,7 @@ struct Social : SceneFixture {
         answerList(ended);
     }
     void fail(Outcome outcome) { answer(WebReply{.outcome = outcome}); }
+    QString savePath() const { return SaveFile(folder.path()).GetFilePath(); }
     int savedCoins() const { return SaveFile(folder.path()).load().value().Money; }
 
     /// A launch that cannot read the hero goes on with a blank record, which takes the saved login.
@@ -50,12 +51,31 @@ struct Social : SceneFixture {
         gameData.sitting.ownsFile = false;
     }
 
+    /// A launch that cannot read the hero, whose file reads again by the first save.
+    void launchWhileTheHeroDoesNotRead()
+    {
+        ASSERT_TRUE(QFile::rename(savePath(), savePath() + ".away"));
+        standIn();
+        scene.start();
+        ASSERT_TRUE(QFile::rename(savePath() + ".away", savePath()));
+    }
+
     /// The player puts a file that was set aside back in the save's place.
     void putBack(const QString& setAside) const
     {
-        const QString save = SaveFile(folder.path()).GetFilePath();
-        ASSERT_TRUE(QFile::remove(save));
-        ASSERT_TRUE(QFile::rename(setAside, save));
+        ASSERT_TRUE(QFile::remove(savePath()));
+        ASSERT_TRUE(QFile::rename(setAside, savePath()));
+    }
+
+    /// The coins saved after a visit to the scene once any race in doubt has ended: one refresh reads the
+    /// lists, and the next settles what they tell.
+    int coinsAfterTheRaces()
+    {
+        scene.start();
+        clock.advance(1h);
+        redraw();
+        redraw();
+        return savedCoins();
     }
 
     /// Sends a challenge for 100 coins while race 7 is the player's latest.
@@ -67,6 +87,14 @@ struct Social : SceneFixture {
         setUp.SendChallengeRequestButton();
         answerLists(race());
         answer(reply);
+    }
+
+    /// A challenge whose sending timed out, and the lists that could not be read just after: whether the
+    /// 100 coins are staked, only the server knows.
+    void stakeInDoubt()
+    {
+        challenge({Outcome::TimedOut});
+        fail(Outcome::NotReached);
     }
 
     void redraw(const QByteArray& live = {}, const QByteArray& ended = {})
@@ -135,8 +163,7 @@ TEST_F(Social, AWagerComesBackAtOnceOnlyIfTheChallengeCannotExist)
 
 TEST_F(Social, ANoteBelongsToOneAccountServerAndHero)
 {
-    challenge({Outcome::TimedOut});
-    fail(Outcome::NotReached);
+    stakeInDoubt();
     clock.advance(1h);
 
     record.playerID = "3";
@@ -158,9 +185,7 @@ TEST_F(Social, ANoteBelongsToOneAccountServerAndHero)
 
 TEST_F(Social, ANoteWaitsForAHeroThatCouldNotBeRead)
 {
-    challenge({Outcome::TimedOut});
-    fail(Outcome::NotReached);
-    const QString save = SaveFile(folder.path()).GetFilePath();
+    stakeInDoubt();
 
     // A launch that cannot read the hero goes on with a blank record, which takes the saved login and sets
     // the hero aside at its first save. The race never came about, but the stand-in staked nothing.
@@ -168,26 +193,17 @@ TEST_F(Social, ANoteWaitsForAHeroThatCouldNotBeRead)
     gameData.SaveToJson();
     const QString setAside = gameData.sitting.setAsideAs;
     ASSERT_FALSE(setAside.isEmpty());
-    for (int visit = 0; visit < 2; ++visit) {
-        scene.start();
-        clock.advance(1h);
-        redraw();
-        EXPECT_EQ(savedCoins(), LevelData().Money);
-    }
+    for (int visit = 0; visit < 2; ++visit)
+        EXPECT_EQ(coinsAfterTheRaces(), LevelData().Money);
 
     // The hero's file is put back.
     putBack(setAside);
-    scene.start();
-    redraw();
-    EXPECT_EQ(savedCoins(), 120);
-    scene.start();
-    redraw();
-    EXPECT_EQ(savedCoins(), 120);
+    for (int visit = 0; visit < 2; ++visit)
+        EXPECT_EQ(coinsAfterTheRaces(), 120);
 }
 
 TEST_F(Social, AHeroPutBackGetsNoStakeOfTheRecordThatStoodInForIt)
 {
-    const QString save = SaveFile(folder.path()).GetFilePath();
     gameData.SaveToJson();
     standIn();
     gameData.SaveToJson();
@@ -196,35 +212,25 @@ TEST_F(Social, AHeroPutBackGetsNoStakeOfTheRecordThatStoodInForIt)
 
     // The stand-in stakes, and its player puts the hero back before the stake is settled.
     scene.start();
-    challenge({Outcome::TimedOut});
-    fail(Outcome::NotReached);
+    stakeInDoubt();
     EXPECT_EQ(savedCoins(), LevelData().Money - 100);
     putBack(hero);
-    scene.start();
-    clock.advance(1h);
-    redraw();
-    redraw();
-    EXPECT_EQ(savedCoins(), 120);
+    EXPECT_EQ(coinsAfterTheRaces(), 120);
 }
 
 TEST_F(Social, AHeroKeepsItsNotesThroughAnySetAside)
 {
-    const QString save = SaveFile(folder.path()).GetFilePath();
-    // Each launch cannot read the hero, whose file reads again by the first save. On the second, the player
-    // has put the hero back after the first; on the third, the player begins a new game at once.
+    // On the first pass, two launches cannot read the hero, and the player puts it back after each; on the
+    // second, the player begins a new game on the record that stands in for it.
     for (const bool newGame : {false, true}) {
         SCOPED_TRACE(newGame);
         record.Money = 120;
         gameData.sitting.ownsFile = true;
         gameData.SaveToJson();
         scene.start();
-        challenge({Outcome::TimedOut});
-        fail(Outcome::NotReached);
+        stakeInDoubt();
         for (int launch = 0; launch < (newGame ? 1 : 2); ++launch) {
-            ASSERT_TRUE(QFile::rename(save, save + ".away"));
-            standIn();
-            scene.start();
-            ASSERT_TRUE(QFile::rename(save + ".away", save));
+            launchWhileTheHeroDoesNotRead();
             if (newGame) {
                 gameData.ResetEverything();
                 record.playerID = "1";
@@ -232,62 +238,41 @@ TEST_F(Social, AHeroKeepsItsNotesThroughAnySetAside)
             gameData.SaveToJson();
             putBack(gameData.sitting.setAsideAs);
         }
-        scene.start();
-        clock.advance(1h);
-        redraw();
-        redraw();
-        EXPECT_EQ(savedCoins(), 120);
+        EXPECT_EQ(coinsAfterTheRaces(), 120);
     }
 }
 
 TEST_F(Social, ARecordStandingInForAFileThatCannotBeReadIsPaidNothing)
 {
-    challenge({Outcome::TimedOut});
-    fail(Outcome::NotReached);
-    const QString save = SaveFile(folder.path()).GetFilePath();
+    stakeInDoubt();
 
     // What stands at the save's place cannot be read at all, yet is moved aside like a hero.
-    ASSERT_TRUE(QFile::remove(save));
-    ASSERT_TRUE(QDir().mkdir(save));
+    ASSERT_TRUE(QFile::remove(savePath()));
+    ASSERT_TRUE(QDir().mkdir(savePath()));
     standIn();
     gameData.SaveToJson();
     ASSERT_FALSE(gameData.sitting.setAsideAs.isEmpty());
-    scene.start();
-    clock.advance(1h);
-    redraw();
-    redraw();
-    EXPECT_EQ(savedCoins(), LevelData().Money);
+    EXPECT_EQ(coinsAfterTheRaces(), LevelData().Money);
 }
 
 TEST_F(Social, AChangeCutShortGoesAsideWithItsHero)
 {
-    challenge({Outcome::TimedOut});
-    fail(Outcome::NotReached);
+    stakeInDoubt();
     clock.advance(1h);
     // The stake came back, and the game was killed before the note was closed.
     record.Money = 120;
     gameData.SaveToJson();
     preferences.set("WagerChange", R"({"Money":120,"notes":[]})");
 
-    // The next launch cannot read the hero, which reads again by the first save.
-    const QString save = SaveFile(folder.path()).GetFilePath();
-    ASSERT_TRUE(QFile::rename(save, save + ".away"));
-    standIn();
-    scene.start();
-    ASSERT_TRUE(QFile::rename(save + ".away", save));
+    launchWhileTheHeroDoesNotRead();
     gameData.SaveToJson();
-
     putBack(gameData.sitting.setAsideAs);
-    scene.start();
-    redraw();
-    redraw();
-    EXPECT_EQ(savedCoins(), 120);
+    EXPECT_EQ(coinsAfterTheRaces(), 120);
 }
 
 TEST_F(Social, NoCoinMovesWhileTheRecordCannotBeSaved)
 {
-    challenge({Outcome::TimedOut});
-    fail(Outcome::NotReached);
+    stakeInDoubt();
     clock.advance(1h);
 
     // A file stands where the save's folder belongs.
@@ -307,8 +292,7 @@ TEST_F(Social, NoCoinMovesWhileTheRecordCannotBeSaved)
 
 TEST_F(Social, NoCoinMovesWhileTheNotesCannotBeKept)
 {
-    challenge({Outcome::TimedOut});
-    fail(Outcome::NotReached);
+    stakeInDoubt();
     clock.advance(1h);
 
     preferences.failing = true;

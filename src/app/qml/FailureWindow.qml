@@ -21,10 +21,7 @@ Window {
 
     Rectangle {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.groundTop }
-            GradientStop { position: 1; color: Theme.ground }
-        }
+        gradient: Theme.groundFall
     }
 
     ColumnLayout {

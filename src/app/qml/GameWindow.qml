@@ -30,10 +30,7 @@ Window {
         height: Theme.height
         scale: window.zoom
         clip: true
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.groundTop }
-            GradientStop { position: 1; color: Theme.ground }
-        }
+        gradient: Theme.groundFall
 
         Component.onCompleted: {
             Layers.host = popupLayer;

@@ -23,10 +23,7 @@ Popup {
         height: (sheet.snug ? column.implicitHeight + 24 : Theme.height - 20) + radius
         radius: 24
         border.color: Theme.line
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.groundTop }
-            GradientStop { position: 1; color: Theme.ground }
-        }
+        gradient: Theme.groundFall
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.title
 

@@ -2,6 +2,8 @@ pragma Singleton
 import QtQuick
 
 QtObject {
+    id: theme
+
     // Every scene is drawn for this size and scaled as a whole.
     readonly property int width: 400
     readonly property int height: 860
@@ -10,6 +12,11 @@ QtObject {
 
     readonly property color ground: "#0a0e18"
     readonly property color groundTop: "#151d33"
+    // Behind each window and sheet, one for all of them.
+    readonly property Gradient groundFall: Gradient {
+        GradientStop { position: 0; color: theme.groundTop }
+        GradientStop { position: 1; color: theme.ground }
+    }
     readonly property color card: "#182033"
     readonly property color cardTop: "#1e2840"
     readonly property color well: "#0b101c"
