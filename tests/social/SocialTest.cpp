@@ -67,13 +67,11 @@ struct Social : SceneFixture {
         ASSERT_TRUE(QFile::rename(setAside, savePath()));
     }
 
-    /// The coins saved after a visit to the scene once any race in doubt has ended: one refresh reads the
-    /// lists, and the next settles what they tell.
-    int coinsAfterTheRaces()
+    /// The coins saved after a visit to the scene an hour on, when a request still in doubt reads as lost.
+    int coinsAnHourOn()
     {
         scene.start();
         clock.advance(1h);
-        redraw();
         redraw();
         return savedCoins();
     }
@@ -194,12 +192,12 @@ TEST_F(Social, ANoteWaitsForAHeroThatCouldNotBeRead)
     const QString setAside = gameData.sitting.setAsideAs;
     ASSERT_FALSE(setAside.isEmpty());
     for (int visit = 0; visit < 2; ++visit)
-        EXPECT_EQ(coinsAfterTheRaces(), LevelData().Money);
+        EXPECT_EQ(coinsAnHourOn(), LevelData().Money);
 
     // The hero's file is put back.
     putBack(setAside);
     for (int visit = 0; visit < 2; ++visit)
-        EXPECT_EQ(coinsAfterTheRaces(), 120);
+        EXPECT_EQ(coinsAnHourOn(), 120);
 }
 
 TEST_F(Social, AHeroPutBackGetsNoStakeOfTheRecordThatStoodInForIt)
@@ -215,7 +213,7 @@ TEST_F(Social, AHeroPutBackGetsNoStakeOfTheRecordThatStoodInForIt)
     stakeInDoubt();
     EXPECT_EQ(savedCoins(), LevelData().Money - 100);
     putBack(hero);
-    EXPECT_EQ(coinsAfterTheRaces(), 120);
+    EXPECT_EQ(coinsAnHourOn(), 120);
 }
 
 TEST_F(Social, AHeroKeepsItsNotesThroughAnySetAside)
@@ -238,7 +236,7 @@ TEST_F(Social, AHeroKeepsItsNotesThroughAnySetAside)
             gameData.SaveToJson();
             putBack(gameData.sitting.setAsideAs);
         }
-        EXPECT_EQ(coinsAfterTheRaces(), 120);
+        EXPECT_EQ(coinsAnHourOn(), 120);
     }
 }
 
@@ -252,7 +250,7 @@ TEST_F(Social, ARecordStandingInForAFileThatCannotBeReadIsPaidNothing)
     standIn();
     gameData.SaveToJson();
     ASSERT_FALSE(gameData.sitting.setAsideAs.isEmpty());
-    EXPECT_EQ(coinsAfterTheRaces(), LevelData().Money);
+    EXPECT_EQ(coinsAnHourOn(), LevelData().Money);
 }
 
 TEST_F(Social, AChangeCutShortGoesAsideWithItsHero)
@@ -267,7 +265,7 @@ TEST_F(Social, AChangeCutShortGoesAsideWithItsHero)
     launchWhileTheHeroDoesNotRead();
     gameData.SaveToJson();
     putBack(gameData.sitting.setAsideAs);
-    EXPECT_EQ(coinsAfterTheRaces(), 120);
+    EXPECT_EQ(coinsAnHourOn(), 120);
 }
 
 TEST_F(Social, NoCoinMovesWhileTheRecordCannotBeSaved)
