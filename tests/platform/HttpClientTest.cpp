@@ -5,12 +5,35 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <thread>
 
 namespace kinetra {
 namespace {
 
 using namespace std::chrono_literals;
 using Outcome = WebReply::Outcome;
+
+/// Collects what Qt warns of while it lives.
+struct QtWarnings {
+    QtWarnings()
+        : usual(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+              if (type != QtDebugMsg && type != QtInfoMsg)
+                  said << message;
+          }))
+    {
+        said.clear();
+    }
+    ~QtWarnings() { qInstallMessageHandler(usual); }
+    QtWarnings(const QtWarnings&) = delete;
+    QtWarnings& operator=(const QtWarnings&) = delete;
+
+    static inline QStringList said;
+    QtMessageHandler usual;
+};
 
 /// A server that gives every request the same answer, or none.
 struct HttpClientTest : testing::Test {
@@ -59,6 +82,38 @@ TEST_F(HttpClientTest, TellsHowARequestFailed)
 
     server.close();
     EXPECT_EQ(get().outcome, Outcome::NotReached);
+}
+
+TEST_F(HttpClientTest, GivesUpOnceAndQuietlyOnAWriteWhoseConnectionFailsJustThen)
+{
+    const QtWarnings warnings;
+    // This server hangs up at once, close to the client's time limit, and keeps that moment where the two
+    // meet: a little later after each failure that came first, a little earlier after each time limit.
+    static constexpr auto timeLimit = 10ms;
+    auto late = 1000us;
+    QTcpServer hangingUp;
+    hangingUp.listen(QHostAddress::LocalHost);
+    QObject::connect(&hangingUp, &QTcpServer::newConnection, [&hangingUp, &late] {
+        QTcpSocket* socket = hangingUp.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket] { socket->readAll(); });
+        QTimer::singleShot(timeLimit - 2ms, socket, [socket, late] {
+            std::this_thread::sleep_for(late);
+            resetConnection(*socket);
+        });
+    });
+
+    HttpClient client({QString("http://127.0.0.1:%1").arg(hangingUp.serverPort()), "ours", timeLimit},
+                      secrets);
+    std::map<Outcome, int> ends;
+    for (int request = 1; request <= 300; ++request) {
+        client.send({"POST", "/x.php", {}, "{}"}, [&ends, &late](const WebReply& reply) {
+            ++ends[reply.outcome];
+            late = std::max(0us, late + (reply.outcome == Outcome::Broken ? 10us : -10us));
+        });
+        client.drain(20s);
+        ASSERT_EQ(ends[Outcome::Broken] + ends[Outcome::TimedOut], request);
+    }
+    EXPECT_EQ(warnings.said, QStringList());
 }
 
 TEST_F(HttpClientTest, ReturnsTheCookieOnlyToItsServerAndUntilSignOut)

@@ -19,14 +19,14 @@ bool isWhole(const QByteArray& message)
                head + 4 + length.match(QString::fromLatin1(message.left(head))).captured(1).toInt();
 }
 
-void reset(QTcpSocket& socket)
+} // namespace
+
+void resetConnection(QTcpSocket& socket)
 {
     const linger atOnce{.l_onoff = 1, .l_linger = 0};
     ::setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &atOnce, sizeof atOnce);
     socket.abort();
 }
-
-} // namespace
 
 Relay::Relay(quint16 serverPort, QHostAddress source) : m_serverPort(serverPort), m_source(std::move(source))
 {
@@ -57,7 +57,7 @@ void Relay::hangUp()
     while (m_listener.waitForNewConnection(0)) {
     }
     for (QTcpSocket* client : m_listener.findChildren<QTcpSocket*>())
-        reset(*client);
+        resetConnection(*client);
 }
 
 void Relay::serve(QTcpSocket& client, const QByteArray& request)
@@ -74,7 +74,7 @@ void Relay::serve(QTcpSocket& client, const QByteArray& request)
         break;
     case Answer::Silence: break;
     case Answer::Close: client.disconnectFromHost(); break;
-    case Answer::Reset: reset(client); break;
+    case Answer::Reset: resetConnection(client); break;
     }
 }
 
@@ -92,7 +92,7 @@ QByteArray Relay::deliver(QByteArray request) const
     while (!isWhole(reply) && server.waitForReadyRead())
         reply += server.readAll();
     // A long trial would otherwise use up the machine's ports.
-    reset(server);
+    resetConnection(server);
     return reply;
 }
 

@@ -5,7 +5,12 @@
 
 #include <functional>
 
+class QTcpSocket;
+
 namespace kinetra {
+
+/// Ends a connection at once, as a peer that has crashed would.
+void resetConnection(QTcpSocket& socket);
 
 /// A bad connection on loopback: it stands between a client and a server, and does to each request what it is
 /// told to. It runs on this thread's event loop and waits for the server, which must have threads of its own.

@@ -10,6 +10,9 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <optional>
+#include <utility>
+
 namespace kinetra {
 namespace {
 
@@ -44,7 +47,6 @@ QString reasonPhrase(int status)
 
 struct Progress {
     bool sent = false;
-    bool timedOut = false;
 };
 
 /// A body that cannot be rewound. Qt would send any other again when a connection closes unanswered, though
@@ -78,21 +80,41 @@ private:
     std::shared_ptr<Progress> m_progress;
 };
 
-WebReply read(QNetworkReply& reply, Progress progress)
+int statusOf(const QNetworkReply& reply)
 {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+WebReply refused(int status)
+{
+    return {Outcome::Refused, status, {}, QString("HTTP/1.1 %1 %2").arg(status).arg(reasonPhrase(status))};
+}
+
+/// A request that has not ended well: one that may never have reached the server, or one with an unknown end.
+WebReply failed(const Progress& progress, Outcome outcome, int status, QString error)
+{
+    if (!progress.sent)
+        return {Outcome::NotReached, 0, {}, std::move(error)};
+    return {outcome, status, {}, std::move(error)};
+}
+
+WebReply read(QNetworkReply& reply, const Progress& progress)
+{
+    const int status = statusOf(reply);
     if (status >= 300)
-        return {
-            Outcome::Refused, status, {}, QString("HTTP/1.1 %1 %2").arg(status).arg(reasonPhrase(status))};
+        return refused(status);
     if (reply.error() == QNetworkReply::NoError)
         return {Outcome::Succeeded, status, reply.readAll(), {}};
     if (reply.error() == QNetworkReply::HostNotFoundError)
         return {Outcome::NotReached, 0, {}, "Cannot resolve destination host"};
+    return failed(progress, Outcome::Broken, status, reply.errorString());
+}
 
-    const QString error = progress.timedOut ? "Request timeout" : reply.errorString();
-    if (!progress.sent)
-        return {Outcome::NotReached, 0, {}, error};
-    return {progress.timedOut ? Outcome::TimedOut : Outcome::Broken, status, {}, error};
+/// What a request that is given up on before its reply has ended comes to.
+WebReply abandoned(const QNetworkReply& reply, const Progress& progress, Outcome outcome, QString why)
+{
+    const int status = statusOf(reply);
+    return status >= 300 ? refused(status) : failed(progress, outcome, status, std::move(why));
 }
 
 } // namespace
@@ -129,27 +151,35 @@ void HttpClient::send(const WebRequest& request, Callback onReply)
         outgoing.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
         reply = network->sendCustomRequest(outgoing, request.method,
                                            new OneWayBody(request.body, progress, network));
-        QObject::connect(reply, &QNetworkReply::finished, network, &QObject::deleteLater);
+        QObject::connect(reply, &QObject::destroyed, network, &QObject::deleteLater);
     }
     ++m_inFlight;
 
+    // Once only: a time limit may still come between the reply's end and its deletion.
+    const auto end = [this, reply, progress, ending = std::make_shared<Callback>(std::move(onReply))](
+                         const std::optional<WebReply>& givenUp) {
+        if (!*ending)
+            return;
+        WebReply result = givenUp ? *givenUp : read(*reply, *progress);
+        if (result.ok())
+            keepCookie(*reply);
+        --m_inFlight;
+        std::exchange(*ending, nullptr)(std::move(result));
+    };
+    // A request given up on is ended here and its reply deleted unheard. Aborting it instead would make
+    // Qt 6.4 warn when its connection fails at that same moment, as a stalled one may.
+    const auto giveUp = [reply, progress, end](Outcome outcome, const QString& why) {
+        end(abandoned(*reply, *progress, outcome, why));
+        reply->deleteLater();
+    };
+
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [progress] { progress->sent = true; });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [giveUp](qint64 received) {
         if (received > largestReply)
-            reply->abort();
+            giveUp(Outcome::Broken, "Reply too large");
     });
-    QTimer::singleShot(m_server.timeLimit, reply, [reply, progress] {
-        progress->timedOut = true;
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [this, reply, progress, onReply = std::move(onReply)] {
-                         WebReply result = read(*reply, *progress);
-                         if (result.ok())
-                             keepCookie(*reply);
-                         --m_inFlight;
-                         onReply(std::move(result));
-                     });
+    QTimer::singleShot(m_server.timeLimit, reply, [giveUp] { giveUp(Outcome::TimedOut, "Request timeout"); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [end] { end(std::nullopt); });
 }
 
 void HttpClient::forgetLogin()
