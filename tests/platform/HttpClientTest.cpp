@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <map>
 #include <thread>
 
 namespace kinetra {
@@ -88,7 +87,8 @@ TEST_F(HttpClientTest, GivesUpOnceAndQuietlyOnAWriteWhoseConnectionFailsJustThen
 {
     const QtWarnings warnings;
     // This server hangs up at once, close to the client's time limit, and keeps that moment where the two
-    // meet: a little later after each failure that came first, a little earlier after each time limit.
+    // meet: a little earlier after each time limit, a little later after each failure that came first. On a
+    // busy machine the hang-up may even come before the request has left.
     static constexpr auto timeLimit = 10ms;
     auto late = 1000us;
     QTcpServer hangingUp;
@@ -104,14 +104,14 @@ TEST_F(HttpClientTest, GivesUpOnceAndQuietlyOnAWriteWhoseConnectionFailsJustThen
 
     HttpClient client({QString("http://127.0.0.1:%1").arg(hangingUp.serverPort()), "ours", timeLimit},
                       secrets);
-    std::map<Outcome, int> ends;
+    int ends = 0;
     for (int request = 1; request <= 300; ++request) {
         client.send({"POST", "/x.php", {}, "{}"}, [&ends, &late](const WebReply& reply) {
-            ++ends[reply.outcome];
-            late = std::max(0us, late + (reply.outcome == Outcome::Broken ? 10us : -10us));
+            ++ends;
+            late = std::max(0us, late + (reply.outcome == Outcome::TimedOut ? -10us : 10us));
         });
         client.drain(20s);
-        ASSERT_EQ(ends[Outcome::Broken] + ends[Outcome::TimedOut], request);
+        ASSERT_EQ(ends, request);
     }
     EXPECT_EQ(warnings.said, QStringList());
 }
