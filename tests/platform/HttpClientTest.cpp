@@ -3,11 +3,15 @@
 #include "relay/Relay.h"
 #include "support/Testing.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace kinetra {
@@ -16,21 +20,32 @@ namespace {
 using namespace std::chrono_literals;
 using Outcome = WebReply::Outcome;
 
-/// Collects what Qt warns of while it lives.
+/// Collects what Qt warns of while it lives, from any thread.
 struct QtWarnings {
     QtWarnings()
         : usual(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-              if (type != QtDebugMsg && type != QtInfoMsg)
-                  said << message;
+              if (type == QtDebugMsg || type == QtInfoMsg)
+                  return;
+              const std::lock_guard lock(guard);
+              heard << message;
           }))
     {
-        said.clear();
+        const std::lock_guard lock(guard);
+        heard.clear();
     }
     ~QtWarnings() { qInstallMessageHandler(usual); }
     QtWarnings(const QtWarnings&) = delete;
     QtWarnings& operator=(const QtWarnings&) = delete;
 
-    static inline QStringList said;
+    QStringList said() const
+    {
+        const std::lock_guard lock(guard);
+        return heard;
+    }
+
+private:
+    static inline std::mutex guard;
+    static inline QStringList heard;
     QtMessageHandler usual;
 };
 
@@ -45,7 +60,8 @@ struct HttpClientTest : testing::Test {
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
                 received = socket->readAll();
                 if (!answer.isEmpty())
-                    socket->write("HTTP/1.1 " + answer + "\r\nContent-Length: 0\r\n\r\n");
+                    socket->write("HTTP/1.1 " + answer + "\r\nContent-Length: " +
+                                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
             });
         });
     }
@@ -63,6 +79,7 @@ struct HttpClientTest : testing::Test {
     QTcpServer server;
     QUrl address;
     QByteArray answer;
+    QByteArray body;
     QByteArray received;
     MemoryStore secrets;
 };
@@ -76,6 +93,11 @@ TEST_F(HttpClientTest, TellsHowARequestFailed)
     answer = "301 Moved\r\nLocation: https://elsewhere.invalid/";
     EXPECT_EQ(get().outcome, Outcome::Refused);
 
+    answer = "200 OK";
+    body.fill('x', 9 << 20);
+    EXPECT_EQ(get().error, "Reply too large");
+    body.clear();
+
     answer.clear();
     EXPECT_EQ(get("ours", 1s).outcome, Outcome::TimedOut);
 
@@ -88,32 +110,49 @@ TEST_F(HttpClientTest, GivesUpOnceAndQuietlyOnAWriteWhoseConnectionFailsJustThen
     const QtWarnings warnings;
     // This server hangs up at once, close to the client's time limit, and keeps that moment where the two
     // meet: a little earlier after each time limit, a little later after each failure that came first. On a
-    // busy machine the hang-up may even come before the request has left.
-    static constexpr auto timeLimit = 10ms;
-    auto late = 1000us;
-    QTcpServer hangingUp;
-    hangingUp.listen(QHostAddress::LocalHost);
-    QObject::connect(&hangingUp, &QTcpServer::newConnection, [&hangingUp, &late] {
-        QTcpSocket* socket = hangingUp.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [socket] { socket->readAll(); });
-        QTimer::singleShot(timeLimit - 2ms, socket, [socket, late] {
-            std::this_thread::sleep_for(late);
-            resetConnection(*socket);
+    // busy machine the hang-up may even come before the request has left. It waits on the client's own
+    // thread, which holds the client's time limit back until it has hung up.
+    {
+        static constexpr auto timeLimit = 10ms;
+        auto late = 1000us;
+        QTcpServer hangingUp;
+        hangingUp.listen(QHostAddress::LocalHost);
+        QObject::connect(&hangingUp, &QTcpServer::newConnection, [&hangingUp, &late] {
+            QTcpSocket* socket = hangingUp.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [socket] { socket->readAll(); });
+            QTimer::singleShot(timeLimit - 2ms, socket, [socket, late] {
+                std::this_thread::sleep_for(late);
+                resetConnection(*socket);
+            });
         });
-    });
 
-    HttpClient client({QString("http://127.0.0.1:%1").arg(hangingUp.serverPort()), "ours", timeLimit},
-                      secrets);
-    int ends = 0;
-    for (int request = 1; request <= 300; ++request) {
-        client.send({"POST", "/x.php", {}, "{}"}, [&ends, &late](const WebReply& reply) {
-            ++ends;
-            late = std::max(0us, late + (reply.outcome == Outcome::TimedOut ? -10us : 10us));
-        });
-        client.drain(20s);
-        ASSERT_EQ(ends, request);
+        HttpClient client({QString("http://127.0.0.1:%1").arg(hangingUp.serverPort()), "ours", timeLimit},
+                          secrets);
+        int ends = 0;
+        for (int request = 1; request <= 300; ++request) {
+            client.send({"POST", "/x.php", {}, "{}"}, [&ends, &late](const WebReply& reply) {
+                ++ends;
+                late = std::max(0us, late + (reply.outcome == Outcome::TimedOut ? -10us : 10us));
+            });
+            client.drain(20s);
+            ASSERT_EQ(ends, request);
+        }
     }
-    EXPECT_EQ(warnings.said, QStringList());
+    EXPECT_EQ(warnings.said(), QStringList());
+}
+
+TEST_F(HttpClientTest, MayBeDeletedByTheCallbackOfARequestThatItGaveUpOn)
+{
+    auto client = std::make_unique<HttpClient>(HttpClient::Server{address, "ours", 1s}, secrets);
+    WebReply reply;
+    client->send({"POST", "/x.php", {}, "{}"}, [&client, &reply](WebReply result) {
+        reply = std::move(result);
+        client.reset();
+    });
+    for (QDeadlineTimer limit(20s); client && !limit.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(reply.outcome, Outcome::TimedOut);
 }
 
 TEST_F(HttpClientTest, ReturnsTheCookieOnlyToItsServerAndUntilSignOut)

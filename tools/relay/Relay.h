@@ -9,7 +9,7 @@ class QTcpSocket;
 
 namespace kinetra {
 
-/// Ends a connection at once, as a peer that has crashed would.
+/// Resets a connection, so that its peer sees it fail rather than close.
 void resetConnection(QTcpSocket& socket);
 
 /// A bad connection on loopback: it stands between a client and a server, and does to each request what it is

@@ -155,7 +155,8 @@ void HttpClient::send(const WebRequest& request, Callback onReply)
     }
     ++m_inFlight;
 
-    // Once only: a time limit may still come between the reply's end and its deletion.
+    // Once only: a reply given up on may still end before its deletion, and a time limit may still come
+    // between a reply's end and its deletion.
     const auto end = [this, reply, progress, ending = std::make_shared<Callback>(std::move(onReply))](
                          const std::optional<WebReply>& givenUp) {
         if (!*ending)
@@ -166,11 +167,13 @@ void HttpClient::send(const WebRequest& request, Callback onReply)
         --m_inFlight;
         std::exchange(*ending, nullptr)(std::move(result));
     };
-    // A request given up on is ended here and its reply deleted unheard. Aborting it instead would make
-    // Qt 6.4 warn when its connection fails at that same moment, as a stalled one may.
+    // A request given up on is ended here and its reply deleted unheard: aborting it instead would make
+    // Qt 6.4 warn when its connection fails at that same moment, as a stalled one may. The reply is read
+    // before the end, as the callback may delete this client and every reply with it.
     const auto giveUp = [reply, progress, end](Outcome outcome, const QString& why) {
-        end(abandoned(*reply, *progress, outcome, why));
+        WebReply result = abandoned(*reply, *progress, outcome, why);
         reply->deleteLater();
+        end(result);
     };
 
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [progress] { progress->sent = true; });
@@ -178,7 +181,12 @@ void HttpClient::send(const WebRequest& request, Callback onReply)
         if (received > largestReply)
             giveUp(Outcome::Broken, "Reply too large");
     });
-    QTimer::singleShot(m_server.timeLimit, reply, [giveUp] { giveUp(Outcome::TimedOut, "Request timeout"); });
+    // The reply's own timer, so that the callback it holds goes with the reply.
+    auto* limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, reply,
+                     [giveUp] { giveUp(Outcome::TimedOut, "Request timeout"); });
+    limit->start(m_server.timeLimit);
     QObject::connect(reply, &QNetworkReply::finished, reply, [end] { end(std::nullopt); });
 }
 
