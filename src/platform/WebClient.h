@@ -53,7 +53,8 @@ public:
 
     virtual ~WebClient() = default;
 
-    /// The callback runs once, later, on the calling thread. Nothing but a GET is ever sent twice.
+    /// The callback runs once, later, on the calling thread, unless this client is deleted first. Nothing but
+    /// a GET is ever sent twice.
     virtual void send(const WebRequest& request, Callback onReply) = 0;
 
     virtual void forgetLogin() = 0;

@@ -143,16 +143,25 @@ TEST_F(HttpClientTest, GivesUpOnceAndQuietlyOnAWriteWhoseConnectionFailsJustThen
 
 TEST_F(HttpClientTest, MayBeDeletedByTheCallbackOfARequestThatItGaveUpOn)
 {
-    auto client = std::make_unique<HttpClient>(HttpClient::Server{address, "ours", 1s}, secrets);
-    WebReply reply;
-    client->send({"POST", "/x.php", {}, "{}"}, [&client, &reply](WebReply result) {
-        reply = std::move(result);
-        client.reset();
-    });
-    for (QDeadlineTimer limit(20s); client && !limit.hasExpired();)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(reply.outcome, Outcome::TimedOut);
+    const struct {
+        QByteArray answer;
+        qsizetype size;
+        QString error;
+    } cases[] = {{{}, 0, "Request timeout"}, {"200 OK", 9 << 20, "Reply too large"}};
+    for (const auto& [given, size, error] : cases) {
+        answer = given;
+        body.fill('x', size);
+        auto client = std::make_unique<HttpClient>(HttpClient::Server{address, "ours", 1s}, secrets);
+        WebReply reply;
+        client->send({"POST", "/x.php", {}, "{}"}, [&client, &reply](WebReply result) {
+            reply = std::move(result);
+            client.reset();
+        });
+        for (QDeadlineTimer limit(20s); client && !limit.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(reply.error, error);
+    }
 }
 
 TEST_F(HttpClientTest, ReturnsTheCookieOnlyToItsServerAndUntilSignOut)

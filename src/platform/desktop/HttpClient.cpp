@@ -47,6 +47,7 @@ QString reasonPhrase(int status)
 
 struct Progress {
     bool sent = false;
+    bool tooLarge = false;
 };
 
 /// A body that cannot be rewound. Qt would send any other again when a connection closes unanswered, though
@@ -98,23 +99,29 @@ WebReply failed(const Progress& progress, Outcome outcome, int status, QString e
     return {outcome, status, {}, std::move(error)};
 }
 
+/// What a request given up on comes to: one whose time ran out, or whose reply grew too large.
+WebReply abandoned(const QNetworkReply& reply, const Progress& progress)
+{
+    const int status = statusOf(reply);
+    if (status >= 300)
+        return refused(status);
+    if (progress.tooLarge)
+        return failed(progress, Outcome::Broken, status, "Reply too large");
+    return failed(progress, Outcome::TimedOut, status, "Request timeout");
+}
+
 WebReply read(QNetworkReply& reply, const Progress& progress)
 {
     const int status = statusOf(reply);
     if (status >= 300)
         return refused(status);
+    if (progress.tooLarge)
+        return abandoned(reply, progress);
     if (reply.error() == QNetworkReply::NoError)
         return {Outcome::Succeeded, status, reply.readAll(), {}};
     if (reply.error() == QNetworkReply::HostNotFoundError)
         return {Outcome::NotReached, 0, {}, "Cannot resolve destination host"};
     return failed(progress, Outcome::Broken, status, reply.errorString());
-}
-
-/// What a request that is given up on before its reply has ended comes to.
-WebReply abandoned(const QNetworkReply& reply, const Progress& progress, Outcome outcome, QString why)
-{
-    const int status = statusOf(reply);
-    return status >= 300 ? refused(status) : failed(progress, outcome, status, std::move(why));
 }
 
 } // namespace
@@ -170,23 +177,24 @@ void HttpClient::send(const WebRequest& request, Callback onReply)
     // A request given up on is ended here and its reply deleted unheard: aborting it instead would make
     // Qt 6.4 warn when its connection fails at that same moment, as a stalled one may. The reply is read
     // before the end, as the callback may delete this client and every reply with it.
-    const auto giveUp = [reply, progress, end](Outcome outcome, const QString& why) {
-        WebReply result = abandoned(*reply, *progress, outcome, why);
+    const auto giveUp = [reply, progress, end] {
+        WebReply result = abandoned(*reply, *progress);
         reply->deleteLater();
         end(result);
     };
-
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, [progress] { progress->sent = true; });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [giveUp](qint64 received) {
-        if (received > largestReply)
-            giveUp(Outcome::Broken, "Reply too large");
-    });
     // The reply's own timer, so that the callback it holds goes with the reply.
     auto* limit = new QTimer(reply);
     limit->setSingleShot(true);
-    QObject::connect(limit, &QTimer::timeout, reply,
-                     [giveUp] { giveUp(Outcome::TimedOut, "Request timeout"); });
+    QObject::connect(limit, &QTimer::timeout, reply, giveUp);
     limit->start(m_server.timeLimit);
+
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [progress] { progress->sent = true; });
+    // Qt goes on with a reply after the progress that comes with its end, so one too large is given up on
+    // from its timer, at once, or at its end if that comes first.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [progress, limit](qint64 received) {
+        if (received > largestReply && !std::exchange(progress->tooLarge, true))
+            limit->start(0);
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply, [end] { end(std::nullopt); });
 }
 
