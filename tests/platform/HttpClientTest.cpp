@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace kinetra {
 namespace {
@@ -49,7 +51,7 @@ private:
     QtMessageHandler usual;
 };
 
-/// A server that gives every request the same answer, or none.
+/// A server that gives every connection the same answer, or none.
 struct HttpClientTest : testing::Test {
     HttpClientTest()
     {
@@ -57,11 +59,12 @@ struct HttpClientTest : testing::Test {
         address = QString("http://127.0.0.1:%1/").arg(server.serverPort());
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             QTcpSocket* socket = server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, answered = false]() mutable {
                 received = socket->readAll();
-                if (!answer.isEmpty())
-                    socket->write("HTTP/1.1 " + answer + "\r\nContent-Length: " +
-                                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                if (answer.isEmpty() || std::exchange(answered, true))
+                    return;
+                socket->write("HTTP/1.1 " + answer + "\r\nContent-Length: " +
+                              QByteArray::number(length.value_or(body.size())) + "\r\n\r\n" + body);
             });
         });
     }
@@ -80,6 +83,8 @@ struct HttpClientTest : testing::Test {
     QUrl address;
     QByteArray answer;
     QByteArray body;
+    /// The length that the answer gives, where it is not its body's: the rest never comes.
+    std::optional<qsizetype> length;
     QByteArray received;
     MemoryStore secrets;
 };
@@ -93,9 +98,17 @@ TEST_F(HttpClientTest, TellsHowARequestFailed)
     answer = "301 Moved\r\nLocation: https://elsewhere.invalid/";
     EXPECT_EQ(get().outcome, Outcome::Refused);
 
+    // Too large: whole, and stalled a little past the limit.
     answer = "200 OK";
-    body.fill('x', 9 << 20);
-    EXPECT_EQ(get().error, "Reply too large");
+    length = 9 << 20;
+    for (const int size : {9 << 20, (8 << 20) + 1000}) {
+        body.fill('x', size);
+        const WebReply reply = get();
+        EXPECT_EQ(std::pair(reply.outcome, reply.error),
+                  std::pair(Outcome::Broken, QString("Reply too large")))
+            << size;
+    }
+    length.reset();
     body.clear();
 
     answer.clear();
@@ -141,17 +154,25 @@ TEST_F(HttpClientTest, GivesUpOnceAndQuietlyOnAWriteWhoseConnectionFailsJustThen
     EXPECT_EQ(warnings.said(), QStringList());
 }
 
-TEST_F(HttpClientTest, MayBeDeletedByTheCallbackOfARequestThatItGaveUpOn)
+TEST_F(HttpClientTest, MayBeDeletedByTheCallback)
 {
     const struct {
         QByteArray answer;
-        qsizetype size;
+        int size;
+        std::optional<qsizetype> length;
+        std::chrono::milliseconds timeLimit;
         QString error;
-    } cases[] = {{{}, 0, "Request timeout"}, {"200 OK", 9 << 20, "Reply too large"}};
-    for (const auto& [given, size, error] : cases) {
+    } cases[] = {
+        {"200 OK", 0, {}, 15s, ""},
+        {{}, 0, {}, 1s, "Request timeout"},
+        {"200 OK", 9 << 20, {}, 15s, "Reply too large"},
+        {"200 OK", (8 << 20) + 1000, 9 << 20, 15s, "Reply too large"},
+    };
+    for (const auto& [given, size, declared, timeLimit, error] : cases) {
         answer = given;
         body.fill('x', size);
-        auto client = std::make_unique<HttpClient>(HttpClient::Server{address, "ours", 1s}, secrets);
+        length = declared;
+        auto client = std::make_unique<HttpClient>(HttpClient::Server{address, "ours", timeLimit}, secrets);
         WebReply reply;
         client->send({"POST", "/x.php", {}, "{}"}, [&client, &reply](WebReply result) {
             reply = std::move(result);
@@ -160,7 +181,7 @@ TEST_F(HttpClientTest, MayBeDeletedByTheCallbackOfARequestThatItGaveUpOn)
         for (QDeadlineTimer limit(20s); client && !limit.hasExpired();)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(reply.error, error);
+        EXPECT_EQ(reply.error, error) << size;
     }
 }
 

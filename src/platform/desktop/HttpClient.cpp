@@ -189,10 +189,11 @@ void HttpClient::send(const WebRequest& request, Callback onReply)
     limit->start(m_server.timeLimit);
 
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [progress] { progress->sent = true; });
-    // Qt goes on with a reply after the progress that comes with its end, so one too large is given up on
-    // from its timer, at once, or at its end if that comes first.
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [progress, limit](qint64 received) {
-        if (received > largestReply && !std::exchange(progress->tooLarge, true))
+    // Looked at as each part comes, as Qt tells the progress only now and then. Qt goes on with a reply after
+    // the part that comes with its end, so one too large is given up on from its timer, at once, or at its
+    // end if that comes first.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, progress, limit] {
+        if (reply->bytesAvailable() > largestReply && !std::exchange(progress->tooLarge, true))
             limit->start(0);
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [end] { end(std::nullopt); });
