@@ -44,7 +44,7 @@ QString skeletonOf(const QString& text)
         status = U_ZERO_ERROR;
         needed = fill(status);
     }
-    if (U_FAILURE(status) || needed > skeleton.size())
+    if (U_FAILURE(status))
         failIn("uspoof_getSkeleton", status);
     skeleton.resize(needed);
     return skeleton;

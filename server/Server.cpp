@@ -79,14 +79,10 @@ struct Server::Machinery {
     void submit(const Route& route, Request request, Respond respond, QDeadlineTimer deadline)
     {
         const QByteArray sender = request.peer;
-        workersFor(route.work)
-            .submit({
-                .run = [this, &route, request = std::move(request),
-                        respond](Database& database) { respond(answer(route, request, options, &database)); },
-                .refuse = [respond] { respond(busy()); },
-                .deadline = deadline,
-                .sender = sender,
-            });
+        enqueue(workersFor(route.work), sender, respond, deadline,
+                [this, &route, request = std::move(request), respond](Database& database) {
+                    respond(answer(route, request, options, &database));
+                });
     }
 
     /// A crowd whose requests are refused takes no turn in the slow work's queue, where it could keep those
@@ -94,14 +90,20 @@ struct Server::Machinery {
     void screenFor(const Route& route, Request request, Respond respond, QDeadlineTimer deadline)
     {
         const QByteArray sender = request.peer;
-        readers.submit({
-            .run =
+        enqueue(readers, sender, respond, deadline,
                 [this, &route, request = std::move(request), respond, deadline](Database& database) mutable {
                     if (const Reply verdict = screen(route, request, options, database);
                         verdict.status != Status::Ok)
                         return respond(verdict);
                     submit(route, std::move(request), std::move(respond), deadline);
-                },
+                });
+    }
+
+    static void enqueue(WorkerPool& workers, const QByteArray& sender, const Respond& respond,
+                        QDeadlineTimer deadline, std::function<void(Database&)> run)
+    {
+        workers.submit({
+            .run = std::move(run),
             .refuse = [respond] { respond(busy()); },
             .deadline = deadline,
             .sender = sender,

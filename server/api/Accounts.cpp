@@ -170,8 +170,8 @@ NewAccount newAccountOf(const Call& call)
     return account;
 }
 
-/// Refuses all that a sign-up can be refused for but its password, which is checked last since hashing it
-/// is slow.
+/// Refuses a name that is taken or looks like one that is, and a sender that has made too many accounts
+/// lately. It runs again inside the write, as what the screen read may be stale by then.
 void refuseSignUp(const Call& call, const NewAccount& account)
 {
     Database& database = *call.database;

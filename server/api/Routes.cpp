@@ -58,8 +58,15 @@ bool isJson(const QByteArray& contentType)
     return contentType.split(';').first().trimmed().compare("application/json", Qt::CaseInsensitive) == 0;
 }
 
-Reply run(Route::Endpoint endpoint, Work work, const Request& request, const Options& options,
-          Database* database)
+Reply trouble(const Route& route, const QString& message, Status status = Status::Unavailable)
+{
+    static SparingLog failures;
+    failures.error(QString::fromLatin1(route.path) + " failed: " + message);
+    return Refusal{status, "The server is in trouble. Try again later."}.reply();
+}
+
+Reply call(Route::Endpoint endpoint, Work work, const Request& request, const Options& options,
+           Database* database)
 {
     const bool needsToken = request.method == "PUT" || request.method == "PATCH";
     if (needsToken && !sameSecret(request.authorization, "Bearer " + options.apiToken.toUtf8()))
@@ -81,18 +88,12 @@ Reply run(Route::Endpoint endpoint, Work work, const Request& request, const Opt
     return reply;
 }
 
-Reply trouble(const Route& route, const QString& message, Status status = Status::Unavailable)
-{
-    static SparingLog failures;
-    failures.error(QString::fromLatin1(route.path) + " failed: " + message);
-    return Refusal{status, "The server is in trouble. Try again later."}.reply();
-}
-
-/// Turns whatever goes wrong into a reply.
-Reply guarded(const Route& route, const std::function<Reply()>& work)
+/// Calls an endpoint of the route, and turns whatever goes wrong into a reply.
+Reply run(const Route& route, Route::Endpoint endpoint, Work work, const Request& request,
+          const Options& options, Database* database)
 {
     try {
-        return work();
+        return call(endpoint, work, request, options, database);
     } catch (const Refusal& refusal) {
         return refusal.reply();
     } catch (const StorageFailure& failure) {
@@ -124,12 +125,12 @@ Result<const Route*, Refusal> findRoute(const Request& request)
 
 Reply answer(const Route& route, const Request& request, const Options& options, Database* database)
 {
-    return guarded(route, [&] { return run(route.endpoint, route.work, request, options, database); });
+    return run(route, route.endpoint, route.work, request, options, database);
 }
 
 Reply screen(const Route& route, const Request& request, const Options& options, Database& database)
 {
-    return guarded(route, [&] { return run(route.screen, Work::Read, request, options, &database); });
+    return run(route, route.screen, Work::Read, request, options, &database);
 }
 
 } // namespace kinetra::server

@@ -2,7 +2,7 @@
 
 #include "server/Names.h"
 
-#include <array>
+#include <iterator>
 
 namespace kinetra::server {
 
@@ -140,13 +140,9 @@ struct Step {
 };
 
 /// Each step leads from one version to the next. A released step never changes: add another.
-constexpr std::array<Step, 5> steps{{
-    {firstVersion},
-    {guessesBySender},
-    {openStakes},
-    {lookalikes, fillLookalikes},
-    {signUpLimits},
-}};
+constexpr Step steps[] = {
+    {firstVersion}, {guessesBySender}, {openStakes}, {lookalikes, fillLookalikes}, {signUpLimits},
+};
 
 QString inDialect(QString sql, bool postgres)
 {

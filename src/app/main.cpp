@@ -32,6 +32,12 @@ int fail(int exitCode, const QString& reason)
     return exitCode;
 }
 
+void nameTheApplication()
+{
+    QGuiApplication::setApplicationName("Kinetra");
+    QGuiApplication::setWindowIcon(QIcon(":/icon.svg"));
+}
+
 /// As `fail`, and where there is a display, in a window too: a game started from the desktop's menu has
 /// nobody who reads its standard error.
 int failInSight(int exitCode, const QString& reason, int& argc, char** argv)
@@ -53,8 +59,7 @@ int failInSight(int exitCode, const QString& reason, int& argc, char** argv)
     if (const QString platform = QGuiApplication::platformName();
         platform == "offscreen" || platform == "minimal")
         return exitCode;
-    QGuiApplication::setApplicationName("Kinetra");
-    QGuiApplication::setWindowIcon(QIcon(":/icon.svg"));
+    nameTheApplication();
     QQmlEngine engine;
     engine.addImportPath("qrc:/qml");
     QQmlComponent file(&engine, QUrl("qrc:/qml/Kinetra/App/FailureWindow.qml"));
@@ -143,9 +148,8 @@ int main(int argc, char** argv)
     SaveFile(settings->dataDir).removeLeftovers();
 
     const QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName("Kinetra");
+    nameTheApplication();
     QGuiApplication::setDesktopFileName("kinetra");
-    QGuiApplication::setWindowIcon(QIcon(":/icon.svg"));
     quitOnSignals();
 
     const bool shared = !settings->server.isEmpty();

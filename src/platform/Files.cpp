@@ -93,8 +93,8 @@ void removeLeftoversOf(const QString& path)
                                        "[A-Za-z0-9]{6}$|^" + name +
                                        R"(\.(?![a-z]{6}$|[A-Z][a-z]{5}$|[A-Z]{6}$)[A-Za-z]{6}$)");
     for (const QFileInfo& entry :
-         QDir(target.path()).entryInfoList({target.fileName() + ".*"}, QDir::Files)) {
-        if (!entry.isSymLink() && temporary.match(entry.fileName()).hasMatch())
+         QDir(target.path()).entryInfoList({target.fileName() + ".*"}, QDir::Files | QDir::NoSymLinks)) {
+        if (temporary.match(entry.fileName()).hasMatch())
             QFile::remove(entry.filePath());
     }
 }

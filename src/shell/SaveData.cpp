@@ -94,8 +94,8 @@ void SaveData::ResetEverything()
 
 void SaveData::setNotesAside()
 {
-    // The record that stands in for the hero has staked nothing, so it must neither settle nor drop the
-    // hero's notes.
+    // The hero's notes, and a change that a crash cut short, stay with its file, so that the record
+    // replacing it neither settles nor drops them.
     KeyValueStore& preferences = platform().preferences;
     const QString path = m_file.GetFilePath();
     const NotesAside hero{fingerprintOf(path), preferences.get(wagerKeys::notes),
@@ -121,9 +121,10 @@ void SaveData::bringBackNotes()
 {
     KeyValueStore& preferences = platform().preferences;
     QList<NotesAside> aside = notesAside(preferences);
-    const QString file = aside.isEmpty() ? QString() : fingerprintOf(m_file.GetFilePath());
-    const auto back = std::ranges::find(aside, file, &NotesAside::file);
-    if (file.isEmpty() || back == aside.end())
+    if (aside.isEmpty())
+        return;
+    const auto back = std::ranges::find(aside, fingerprintOf(m_file.GetFilePath()), &NotesAside::file);
+    if (back == aside.end())
         return;
     // The file is a hero whose notes are aside. Those in use were a record's that the file has replaced.
     if (!sitting.ownsFile)

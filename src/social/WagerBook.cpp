@@ -39,8 +39,6 @@ void WagerBook::wake()
             preferences.set(wagerKeys::notes, toJson(change->notes));
         preferences.set(wagerKeys::change, {});
     }
-    // The notes stay with a record that has no progress, since it may stand in for a save that could not be
-    // read. A new hero drops them (`SaveData::ResetEverything`).
 }
 
 QList<WagerNote> WagerBook::notes() const

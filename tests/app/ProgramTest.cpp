@@ -20,7 +20,6 @@ namespace {
 using testing::Gt;
 using testing::IsEmpty;
 using testing::SizeIs;
-using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
 constexpr int patience = 120'000;

@@ -1,4 +1,3 @@
-#include "record/Resets.h"
 #include "social/FreindsManager.h"
 #include "social/LeaderboardAPI.h"
 #include "support/SceneFixture.h"

@@ -92,7 +92,6 @@ void World::startServer()
     if (!started)
         throw Failure("the server did not start: " + started.error().message);
     m_server = std::move(*started);
-    m_serverOptions.port = m_server->port();
 }
 
 void World::stopServer()

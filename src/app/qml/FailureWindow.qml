@@ -11,7 +11,7 @@ Window {
 
     title: "Kinetra"
     width: Theme.width
-    height: content.implicitHeight + 2 * Theme.margin + 8
+    height: content.implicitHeight + 2 * content.anchors.margins
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height

@@ -22,7 +22,7 @@ QString iniLine(QString key, QString value)
 PreferencesFile::PreferencesFile(const QString& dataDir) : m_path(dataDir + "/preferences.ini")
 {
     removeLeftoversOf(m_path);
-    // QSettings gives up at the first failed read; the shared reader tries again first.
+    // QSettings gives up at the first failed read, so the shared reader, which tries again, reads it first.
     const auto readable = readFile(m_path);
     if (!readable && readable.error().kind != FileError::Kind::Missing) {
         log::error("The preferences could not be read from " + m_path + ": " + readable.error().message);
