@@ -121,10 +121,10 @@ void SaveData::bringBackNotes()
 {
     KeyValueStore& preferences = platform().preferences;
     QList<NotesAside> aside = notesAside(preferences);
-    if (aside.isEmpty())
-        return;
-    const auto back = std::ranges::find(aside, fingerprintOf(m_file.GetFilePath()), &NotesAside::file);
-    if (back == aside.end())
+    const QString file = aside.isEmpty() ? QString() : fingerprintOf(m_file.GetFilePath());
+    const auto back = std::ranges::find(aside, file, &NotesAside::file);
+    // A save that cannot be read has no fingerprint, and matches no entry, not even one that names no file.
+    if (file.isEmpty() || back == aside.end())
         return;
     // The file is a hero whose notes are aside. Those in use were a record's that the file has replaced.
     if (!sitting.ownsFile)

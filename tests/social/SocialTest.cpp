@@ -267,6 +267,18 @@ TEST_F(Social, AChangeCutShortGoesAsideWithItsHero)
     EXPECT_EQ(coinsAnHourOn(), 120);
 }
 
+TEST_F(Social, NotesSetAsideForNoFileTakeNothingFromAHeroThatDoesNotRead)
+{
+    stakeInDoubt();
+    // Damaged preferences hold notes set aside that name no file, which a hero that cannot be read, and so
+    // has no fingerprint, must not take for its own.
+    preferences.set("WagerNotesAside", "[{}]");
+    launchWhileTheHeroDoesNotRead();
+    gameData.SaveToJson();
+    putBack(gameData.sitting.setAsideAs);
+    EXPECT_EQ(coinsAnHourOn(), 120);
+}
+
 TEST_F(Social, NoCoinMovesWhileTheRecordCannotBeSaved)
 {
     stakeInDoubt();
