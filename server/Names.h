@@ -11,4 +11,10 @@ QString nameKey(const QString& name);
 /// table of confusable characters. It may be longer than the name. Throws `std::runtime_error` if ICU fails.
 QString lookalikeKey(const QString& name);
 
+/// Whether a new name may deceive in a way that its look-alike key cannot show: a mark hidden by the letter
+/// that it sits on, as the dot of an i; a mark that draws nothing, or the same mark twice; a character
+/// outside Unicode's recommended set for identifiers, the blank, ASCII and emoji aside; scripts mixed beyond
+/// what real names mix; or digits of two systems. Throws `std::runtime_error` if ICU fails.
+bool mayDeceive(const QString& name);
+
 } // namespace kinetra::server

@@ -72,20 +72,6 @@ bool isValidName(const QString& name)
            std::ranges::all_of(characters, isPrintable);
 }
 
-/// Unicode counts these as printable, yet they draw nothing, or a gap that passes for a blank.
-bool isInvisible(char32_t character)
-{
-    constexpr std::pair<char32_t, char32_t> ranges[] = {
-        {0x034F, 0x034F},   {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2800, 0x2800},
-        {0x2D7F, 0x2D7F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFFA0, 0xFFA0},   {0xFFFC, 0xFFFC},
-        {0x1107F, 0x1107F}, {0x16FE4, 0x16FE4}, {0x1D159, 0x1D159}, {0xE0100, 0xE01EF},
-    };
-    const auto holdsIt = [character](auto range) {
-        return range.first <= character && character <= range.second;
-    };
-    return (QChar::isSpace(character) && character != U' ') || std::ranges::any_of(ranges, holdsIt);
-}
-
 /// A name of accents alone draws as next to nothing.
 bool hasBaseCharacter(const QString& name)
 {
@@ -161,8 +147,10 @@ NewAccount newAccountOf(const Call& call)
 {
     NewAccount account{credentialsOf(call), {}, {}};
     const QString& name = account.credentials.name;
-    if (!isValidName(name) || std::ranges::any_of(name.toUcs4(), isInvisible) || !hasBaseCharacter(name))
+    if (!isValidName(name) || !hasBaseCharacter(name))
         throw Refusal{Status::BadRequest, "A name is 1 to 32 visible characters."};
+    if (mayDeceive(name))
+        throw Refusal{Status::BadRequest, "That name could pass for another."};
     account.key = nameKey(name);
     account.lookalike = lookalikeKey(name);
     if (isReserved(account.lookalike))

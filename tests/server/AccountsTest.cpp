@@ -48,7 +48,7 @@ TEST_F(Accounts, NamesArePrintableShortAndUnique)
         {"Deleted  Player", 400},
         {"Anonymous Ada", 200},
         {"Anonym\\u043eus", 400},
-        {"\\u0410\\u041d\\u041e\\u041dYM\\u041eUS", 200},
+        {"\\u0410\\u041d\\u041e\\u041dYM\\u041eUS", 400},
         {"\\u0391\\u039d\\u039f\\u039d\\u03a5\\u039cOUS", 400},
         {"an\\u03bfnym\\u03bf\\u03c5\\u0455", 400},
         {"D\\u0435leted pl\\u0430yer", 400},
@@ -65,20 +65,49 @@ TEST_F(Accounts, NamesArePrintableShortAndUnique)
         {"AN0NYM0US", 400},
         {"Anonyrnous", 400},
         {"Iris", 200},
-        {"Ir\\u0456s", 500},
-        {"Z\\u03bf\\u00eb", 500},
-        {"\\u0396o\\u00eb", 500},
+        {"Ir\\u0456s", 400},
+        {"poe", 200},
+        {"\\u0440\\u043e\\u0435", 500},
+        {"Z\\u03bf\\u00eb", 400},
+        {"\\u0396o\\u00eb", 400},
         {"\\u0410\\u0434\\u0430", 200},
         {"\\u0301\\u0301", 400},
         {" \\u0301 \\u0308", 400},
-        {"e\\u0301\\u0301", 200},
+        {"e\\u0301\\u0301", 400},
+        {"e\\u0301", 200},
         {QString(33, 'a'), 400},
         {QString("💪").repeated(32), 200},
-        {QString("\\ufdfa").repeated(32), 200},
+        {QString("\\ufdfa").repeated(32), 400},
+        {QString(32, 'm'), 200},
     };
     for (const auto& [name, status] : attempts)
         EXPECT_EQ(signUp(name), status) << name.toStdString();
     EXPECT_EQ(signUp("ada", ""), 400);
+}
+
+// What the look-alike key cannot see: a hidden dot, a mark or sign that draws nothing, letters from outside
+// the set that names are made of. The names that players bring from their own languages still pass.
+TEST_F(Accounts, NewNamesMayNotDrawAsATakenOne)
+{
+    ASSERT_EQ(signUp("Mike"), 200);
+    ASSERT_EQ(signUp("Sam"), 200);
+    for (const char* name :
+         {"Mi\\u0307ke", "Mi\\u0307ke\\u0307", "Mike\\u303f", "Mike\\u0345", "S\\u1d00\\u1d0d", "Mike\\u200d",
+          "M\\u0456ke", "M\\u0131\\u0307ke", "Mike1\\u0662"})
+        EXPECT_EQ(signUp(name), 400) << name;
+
+    // From addresses of their own, as the accounts that one address may make are few.
+    int household = 0;
+    for (const char* name :
+         {"José", "Zoë", "Дмитрий", "山田太郎", "Ελένη", "अर्जुन", "محمد", "Anne-Marie", "Nguyễn",
+          "Nguye\\u0302\\u0303n 2", "O\\u2019Brien", "Sam_99", "Arjun अर्जुन", "Ada 💪"}) {
+        const Client neighbour{.address = QString("127.0.3.%1").arg(++household)};
+        EXPECT_EQ(send(neighbour, "POST", "users.php",
+                       "{'username':'" + QString(name) + "','password':'x','anonymous':false}")
+                      .status,
+                  200)
+            << name;
+    }
 }
 
 TEST_F(Accounts, OlderAccountsThatLookAlikeKeepTheirNamesAndLogins)
@@ -96,7 +125,7 @@ TEST_F(Accounts, OlderAccountsThatLookAlikeKeepTheirNamesAndLogins)
     EXPECT_EQ(sql("SELECT name_lookalike FROM accounts"), (QStringList{"alice", "alice"}));
     EXPECT_EQ(logIn("alice").body, json("{'ID':1}"));
     EXPECT_EQ(logIn("\\u0430lice").body, json("{'ID':2}"));
-    EXPECT_EQ(signUp("\\u0410LICE"), 500);
+    EXPECT_EQ(signUp("aIice"), 500);
 }
 
 TEST_F(Accounts, OneAddressMakesOnlySoManyAccountsInFiveMinutes)
