@@ -289,6 +289,30 @@ TEST_F(Running, OnlyAWrongSettingTellsTheServiceManagerNotToTryAgain)
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("no"))) << "A mistyped path began a database afresh.";
 }
 
+TEST_F(Running, AfterSigtermItLetsNobodyInAndEndsOnceTheWriteUnderWayIsOver)
+{
+    launch();
+    const Client ada = join("ada");
+    QTcpSocket waiting;
+    Store store(options.database);
+    Database(store).write([&] {
+        ASSERT_TRUE(begin(waiting, ada, "PUT", "user-update.php", "{'ID':'1','Level':'9','Gems':'0'}"));
+        std::this_thread::sleep_for(200ms);
+        program.terminate();
+        bool refused = false;
+        for (int attempt = 0; attempt < 100 && !refused; ++attempt) {
+            std::this_thread::sleep_for(20ms);
+            QTcpSocket newcomer;
+            refused = !connect(newcomer);
+        }
+        EXPECT_TRUE(refused) << "A connection was let in after SIGTERM.";
+    });
+    EXPECT_EQ(readAnswer(waiting).status, 200);
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(sql("SELECT level FROM accounts"), QStringList{"9"});
+}
+
 TEST_F(Running, AWriteThatCannotGetItsTurnIsDroppedAndHoldsUpNoRead)
 {
     const Client ada = join("ada");
