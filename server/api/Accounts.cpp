@@ -178,7 +178,7 @@ void refuseSignUp(const Call& call, const NewAccount& account)
     // Older accounts may look alike, so the index of look-alikes is not unique.
     if (database.row<int>("SELECT 1 FROM accounts WHERE name_key = ? OR name_lookalike = ?",
                           {account.key, account.lookalike}))
-        throw Refusal{Status::NameTaken, "That name is taken."};
+        throw Refusal{Status::NameTaken, "That name is taken, or too like another player's."};
     const int recent = *database.row<int>("SELECT COUNT(*) FROM sign_ups WHERE peer = ? AND signed_up_at > ?",
                                           {QString(call.request.peer), call.now - signUpMemory});
     if (recent >= signUpsPerPeer)

@@ -176,7 +176,7 @@ ScenePage {
         cue: page.account.UsernameAlreadyTaken
         closeAfter: 1200
         accent: Theme.health
-        text: "That name is already taken"
+        text: "That name is taken, or too like another player's"
     }
     Notice {
         cue: page.account.accountCreated
