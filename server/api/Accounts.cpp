@@ -1,5 +1,6 @@
 #include "server/api/Accounts.h"
 
+#include "record/PlayerName.h"
 #include "server/Names.h"
 #include "server/api/Challenges.h"
 #include "server/api/Logins.h"
@@ -10,8 +11,6 @@
 namespace kinetra::server {
 
 namespace {
-
-constexpr int longestName = 32;
 
 // One sender is stopped long before a name is, and a name's limit holds only senders that have guessed wrong
 // at it themselves, so that strangers' guesses don't lock its owner out. Against a crowd of addresses, a
@@ -68,8 +67,7 @@ bool isValidName(const QString& name)
                character != QChar::ParagraphSeparator;
     };
     const auto characters = name.toUcs4();
-    return !name.trimmed().isEmpty() && characters.size() <= longestName &&
-           std::ranges::all_of(characters, isPrintable);
+    return !name.trimmed().isEmpty() && fitsAName(name) && std::ranges::all_of(characters, isPrintable);
 }
 
 /// Unicode counts these as printable, yet they draw nothing, or a gap that passes for a blank.

@@ -56,6 +56,16 @@ TEST_F(Replies, KeepOfAShopStockOnlyTheDaysOffers)
     EXPECT_EQ(QByteArray::number(kept.last()), stock[11]);
 }
 
+TEST_F(Replies, KeepNoNameLongerThanANameMayBe)
+{
+    bodies = {
+        {"getuser.php", R"({"ID":"1","Username":")" + QByteArray(1'000'000, 'a') + R"(","Level":"1"})"}};
+    play({"start", "tap OpenCreateAccount", "type Username Ada", "type Password1 secret",
+          "type Password2 secret", "tap CreateAccountButton", "see Account created", "tap OpenLogin",
+          "tap LoginButtonPressed", "wait 2", "quit"});
+    EXPECT_LT(sizeOf("preferences.ini"), 10'000);
+}
+
 } // namespace
 } // namespace kinetra::journey
 
