@@ -1,11 +1,9 @@
 #include "catalogue/Catalogue.h"
-#include "journey/Headless.h"
 #include "journey/Steps.h"
 #include "relay/Relay.h"
 #include "shell/SaveFile.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -68,11 +66,3 @@ TEST_F(Replies, KeepNoNameLongerThanANameMayBe)
 
 } // namespace
 } // namespace kinetra::journey
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    kinetra::journey::goHeadless();
-    const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}
