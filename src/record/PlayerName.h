@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace kinetra {
 
 /// A player's name has at most this many characters, as Unicode counts them. The server holds every new name
 /// to it, so a reply that names a player at greater length is none of the server's.
-constexpr int longestName = 32;
+constexpr qsizetype longestName = 32;
 
 inline bool fitsAName(const QString& text)
 {
