@@ -52,10 +52,13 @@ struct Server::Machinery {
     {
     }
 
-    // The workers reply through the listener's connections, so they must end before it does. All close first,
-    // so that none takes on new work while another is being waited for.
+    // Newcomers are turned away at once, while the work under way is finished. The workers reply through the
+    // listener's connections, so they must end before it does. All close first, so that none takes on new
+    // work while another is being waited for.
     ~Machinery()
     {
+        if (listener)
+            listener->closePort();
         const std::array pools{&readers, &writer, &passwordWorkers};
         std::ranges::for_each(pools, &WorkerPool::close);
         std::ranges::for_each(pools, &WorkerPool::stop);

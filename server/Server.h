@@ -14,7 +14,8 @@ public:
     /// QCoreApplication, though not its event loop.
     static Result<std::unique_ptr<Server>, StartFailure> start(Options options);
 
-    /// Finishes the requests that are being worked on, refuses those that wait, and closes every connection.
+    /// Takes no new connection, finishes the requests that are being worked on, refuses those that wait, and
+    /// closes every connection.
     ~Server();
 
     quint16 port() const;

@@ -1,5 +1,6 @@
 #include "server/api/Accounts.h"
 
+#include "record/PlayerName.h"
 #include "server/Names.h"
 #include "server/api/Challenges.h"
 #include "server/api/Logins.h"
@@ -10,8 +11,6 @@
 namespace kinetra::server {
 
 namespace {
-
-constexpr int longestName = 32;
 
 // One sender is stopped long before a name is, and a name's limit holds only senders that have guessed wrong
 // at it themselves, so that strangers' guesses don't lock its owner out. Against a crowd of addresses, a
@@ -68,8 +67,7 @@ bool isValidName(const QString& name)
                character != QChar::ParagraphSeparator;
     };
     const auto characters = name.toUcs4();
-    return !name.trimmed().isEmpty() && characters.size() <= longestName &&
-           std::ranges::all_of(characters, isPrintable);
+    return !name.trimmed().isEmpty() && fitsAName(name) && std::ranges::all_of(characters, isPrintable);
 }
 
 /// A name of accents alone draws as next to nothing.
@@ -166,7 +164,7 @@ void refuseSignUp(const Call& call, const NewAccount& account)
     // Older accounts may look alike, so the index of look-alikes is not unique.
     if (database.row<int>("SELECT 1 FROM accounts WHERE name_key = ? OR name_lookalike = ?",
                           {account.key, account.lookalike}))
-        throw Refusal{Status::NameTaken, "That name is taken."};
+        throw Refusal{Status::NameTaken, "That name is taken, or too like another player's."};
     const int recent = *database.row<int>("SELECT COUNT(*) FROM sign_ups WHERE peer = ? AND signed_up_at > ?",
                                           {QString(call.request.peer), call.now - signUpMemory});
     if (recent >= signUpsPerPeer)

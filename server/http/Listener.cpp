@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <future>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -358,6 +359,14 @@ public:
     }
 
     quint16 port() const override { return m_port; }
+
+    void closePort() override
+    {
+        std::promise<void> closed;
+        const auto done = [&closed](auto&&...) noexcept { closed.set_value(); };
+        m_server.close_async(done, done);
+        closed.get_future().wait();
+    }
 
 private:
     restinio::server_settings_t<Traits> settings(const Options& options, Serve serve)

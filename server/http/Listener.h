@@ -20,6 +20,9 @@ public:
     virtual ~Listener() = default;
 
     virtual quint16 port() const = 0;
+
+    /// Takes no new connection from now on. Those that are open are served for as long as the listener lives.
+    virtual void closePort() = 0;
 };
 
 } // namespace kinetra::server

@@ -40,13 +40,43 @@ void aimAtSqlite(QSqlDatabase& connection, const QString& location)
         throw StorageFailure{"it is neither a file nor a postgresql:// address",
                              StorageFailure::Kind::Unsuitable};
 
-    // The file holds password hashes, so it is made for its owner alone.
+    // The file holds password hashes, so it is made for its owner alone. Its folder is not made, so that a
+    // mistyped path does not start afresh with an empty database.
     const QFileInfo file(location);
-    QDir().mkpath(file.absolutePath());
+    if (!file.absoluteDir().exists())
+        throw StorageFailure{"there is no folder " + file.absolutePath()};
     QFile(location).open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
 
     connection.setDatabaseName(file.absoluteFilePath());
     connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=3000");
+}
+
+/// A function of libpq, which Qt's driver has loaded. Linking it would make every player install it.
+template <class Function>
+Function* libpq(const char* name)
+{
+    auto* function = reinterpret_cast<Function*>(QLibrary::resolve("pq", 5, name));
+    if (!function)
+        throw StorageFailure{"libpq is missing", StorageFailure::Kind::Unsuitable};
+    return function;
+}
+
+/// libpq finds fault with a setting only once it connects, in words that could also mean that the database
+/// is down for now.
+void requireWellFormed(const QString& settings)
+{
+    static const auto parse = libpq<void*(const char*, char**)>("PQconninfoParse");
+    static const auto freeOptions = libpq<void(void*)>("PQconninfoFree");
+    static const auto freeMemory = libpq<void(void*)>("PQfreemem");
+    char* error = nullptr;
+    if (void* options = parse(settings.toUtf8().constData(), &error)) {
+        freeOptions(options);
+        return;
+    }
+    // libpq names an option here, never a value, so no password can be in the message.
+    const QString message = error ? QString::fromUtf8(error).trimmed() : QString("libpq is out of memory");
+    freeMemory(error);
+    throw StorageFailure{"its settings are malformed: " + message, StorageFailure::Kind::Unsuitable};
 }
 
 void aimAtPostgres(QSqlDatabase& connection, const QString& location)
@@ -63,6 +93,7 @@ void aimAtPostgres(QSqlDatabase& connection, const QString& location)
     QStringList settings{"connect_timeout=3"};
     for (auto [name, value] : QUrlQuery(address).queryItems(QUrl::FullyDecoded))
         settings << name + "='" + value.replace('\\', "\\\\").replace('\'', "\\'") + '\'';
+    requireWellFormed(settings.join(' '));
     connection.setConnectOptions(settings.join(';'));
 }
 
@@ -85,10 +116,7 @@ bool openPostgres(QSqlDatabase& connection, QDeadlineTimer deadline)
 
 int socketOfPostgres(const QSqlDatabase& connection)
 {
-    // Qt's driver has loaded this library. Linking it would make every player install it.
-    static const auto socketOf = reinterpret_cast<int (*)(void*)>(QLibrary::resolve("pq", 5, "PQsocket"));
-    if (!socketOf)
-        throw StorageFailure{"libpq is missing", StorageFailure::Kind::Unsuitable};
+    static const auto socketOf = libpq<int(void*)>("PQsocket");
     const QVariant handle = connection.driver()->handle();
     return socketOf(*static_cast<void* const*>(handle.constData()));
 }

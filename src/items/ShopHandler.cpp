@@ -55,9 +55,7 @@ Routine ShopHandler::GetShopItems()
     const WebReply reply = co_await api().QueryGet("item-shop.php");
     if (!succeeded(reply))
         co_return;
-    if (const auto stock = readList<int>(reply.body); stock && !offersOf(*stock, catalogue()).isEmpty())
-        record().DailyShopItems = *stock;
-    else
+    if (const auto stock = readList<int>(reply.body); !stock || !takeStock(record(), *stock, catalogue()))
         log::warning("The server's shop stock is unusable.");
 }
 

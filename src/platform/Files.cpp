@@ -86,14 +86,12 @@ Result<Done, FileError> writeFile(const QString& path, const QByteArray& content
 void removeLeftoversOf(const QString& path)
 {
     const QFileInfo target(path);
-    const QString name = QRegularExpression::escape(target.fileName());
-    // Ours are marked; earlier versions wrote under the name with a dot and six random letters. Six that read
-    // as a word are more likely a player's copy, such as "backup" or "Before", and are left alone.
-    const QRegularExpression temporary('^' + name + QRegularExpression::escape(savingMark) +
-                                       "[A-Za-z0-9]{6}$|^" + name +
-                                       R"(\.(?![a-z]{6}$|[A-Z][a-z]{5}$|[A-Z]{6}$)[A-Za-z]{6}$)");
+    // Only ours are marked. Any other name beside the file may be a player's own copy.
+    const QRegularExpression temporary('^' + QRegularExpression::escape(target.fileName() + savingMark) +
+                                       "[A-Za-z0-9]{6}$");
     for (const QFileInfo& entry :
-         QDir(target.path()).entryInfoList({target.fileName() + ".*"}, QDir::Files | QDir::NoSymLinks)) {
+         QDir(target.path())
+             .entryInfoList({target.fileName() + savingMark + '*'}, QDir::Files | QDir::NoSymLinks)) {
         if (temporary.match(entry.fileName()).hasMatch())
             QFile::remove(entry.filePath());
     }

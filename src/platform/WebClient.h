@@ -35,6 +35,8 @@ struct WebReply {
     QByteArray body;
     /// "HTTP/1.1 401 Unauthorized", "Cannot resolve destination host", or the client's own words.
     QString error;
+    /// The request never got to the server because its certificate could not be checked.
+    bool untrusted = false;
 
     bool ok() const { return outcome == Outcome::Succeeded; }
     bool wantsLogin() const { return status == 401; }

@@ -60,7 +60,7 @@ Routine AccountAPI::Login(LoginInfo attempt)
     else if (reply.status == slowDownStatus)
         tooManyAttempts.fire();
     else if (reply.status != unusableStatus)
-        goOffline();
+        goOffline(reply);
 }
 
 Routine AccountAPI::GetUser(int ID, QString password)
@@ -69,7 +69,7 @@ Routine AccountAPI::GetUser(int ID, QString password)
     const auto player = reply.ok() ? readRecord<User>(reply.body) : std::nullopt;
     if (!player || player->Username.isEmpty()) {
         log::warning("Failed To Get User");
-        goOffline();
+        goOffline(reply);
         co_return;
     }
 
@@ -101,7 +101,7 @@ Routine AccountAPI::SignUp(AccountCreation account)
         else if (reply.status == slowDownStatus)
             tooManyAttempts.fire();
         else
-            goOffline();
+            goOffline(reply);
         co_return;
     }
 
@@ -128,8 +128,9 @@ void AccountAPI::showButtons()
 }
 
 // Whatever keeps the server from giving its verdict must not lock the player out of their own save.
-void AccountAPI::goOffline()
+void AccountAPI::goOffline(const WebReply& failure)
 {
+    untrusted = failure.untrusted;
     // At the launch the page says so by itself.
     if (LoginButton || GuestButton)
         unreachable.fire();

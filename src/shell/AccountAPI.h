@@ -13,6 +13,8 @@ class AccountAPI : public Controller {
     KINETRA_SHOWN(bool, LoginButton)
     KINETRA_SHOWN(bool, SignUpButton)
     KINETRA_SHOWN(bool, GuestButton)
+    /// Why the server was last out of reach: its certificate could not be checked.
+    KINETRA_SHOWN(bool, untrusted)
     /// What the two login fields are filled with.
     KINETRA_SHOWN(QString, UsernameLogin)
     KINETRA_SHOWN(QString, PasswordLogin)
@@ -76,7 +78,7 @@ private:
     Routine SignUp(AccountCreation account);
     void fillLoginFields();
     void showButtons();
-    void goOffline();
+    void goOffline(const WebReply& failure);
 
     bool Offline = false;
     Routine m_signUp;

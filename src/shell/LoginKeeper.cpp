@@ -78,7 +78,9 @@ void LoginKeeper::loginAnswered(const WebReply& reply)
         if (isSameAccount)
             repeat(call, refusal);
         else if (reply.isUnanswered())
-            call.onReply({.outcome = WebReply::Outcome::NotReached, .error = reply.error});
+            call.onReply({.outcome = WebReply::Outcome::NotReached,
+                          .error = reply.error,
+                          .untrusted = reply.untrusted});
         else
             giveUp(call, refusal);
     }

@@ -2,6 +2,11 @@
 
 namespace kinetra::reply {
 
+bool namesAPlayer(std::string_view field)
+{
+    return field == "Username" || field == "Requester_Name" || field == "Addressee_Name";
+}
+
 bool read(const JsonValue& value, QString& field, Qt::CaseSensitivity)
 {
     if (value.isNumber())

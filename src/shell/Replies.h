@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Json.h"
+#include "record/PlayerName.h"
 
 #include <optional>
+#include <type_traits>
 
 namespace kinetra {
 namespace reply {
@@ -14,7 +16,11 @@ bool read(const JsonValue& value, bool& field, Qt::CaseSensitivity);
 template <class Element>
 bool read(const JsonValue& value, QList<Element>& field, Qt::CaseSensitivity matching);
 
-/// A field whose key is missing or null keeps its default.
+/// Whether the server's records name a player in a field of this name.
+bool namesAPlayer(std::string_view field);
+
+/// A field whose key is missing or null keeps its default. A name longer than a name may be does not read,
+/// so that a reply can neither swell what the game keeps nor pass for the server's.
 template <JsonRecord Record>
 bool read(const JsonValue& value, Record& record, Qt::CaseSensitivity matching)
 {
@@ -22,6 +28,8 @@ bool read(const JsonValue& value, Record& record, Qt::CaseSensitivity matching)
     forEachField(record, [&](std::string_view name, auto& field) {
         if (const auto member = value.member(name, matching); member && !member->isNull())
             sound &= read(*member, field, matching);
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, QString>)
+            sound &= !namesAPlayer(name) || fitsAName(field);
     });
     return sound;
 }

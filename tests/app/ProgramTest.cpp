@@ -17,7 +17,6 @@
 namespace kinetra {
 namespace {
 
-using testing::Gt;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAreArray;
@@ -221,11 +220,12 @@ TEST(Program, RemovesWhatSavesCutShortByAKillLeftBesideTheFiles)
     Player player;
     ASSERT_TRUE(player.desktop.isUp()) << "Xvfb did not start.";
     player.playOnce();
-    // A player's own copies, some of whose names have the form of a temporary one.
-    const QStringList owns{"Player.json.notes", "Player.json.backup-2", "Player.json.backup",
-                           "Player.json.Before", "Player.json.201226"};
+    // A player's own copies, some of whose names have the form that temporary ones once had.
+    const QStringList owns{"Player.json.notes",  "Player.json.backup-2",   "Player.json.backup",
+                           "Player.json.Before", "Player.json.201226",     "Player.json.MyCopy",
+                           "Player.json.BackUp", "preferences.ini.KeepMe", "secrets.key.BackUp"};
     for (const QString& own : owns) {
-        QFile file(player.home.filePath("GameData/" + own));
+        QFile file(player.home.filePath((own.startsWith("Player") ? "GameData/" : "") + own));
         ASSERT_TRUE(file.open(QFile::WriteOnly));
     }
 
@@ -240,10 +240,7 @@ TEST(Program, RemovesWhatSavesCutShortByAKillLeftBesideTheFiles)
         ASSERT_TRUE(game.waitForFinished(patience));
         EXPECT_EQ(game.exitStatus(), QProcess::CrashExit);
     }
-    ASSERT_THAT(player.besideTheFiles(), SizeIs(Gt(owns.size()))) << "No kill cut a save short.";
-    // What an earlier version's save left, under a name of its own form.
-    QFile preferences(player.home.filePath("preferences.ini.XyqZbq"));
-    ASSERT_TRUE(preferences.open(QFile::WriteOnly));
+    ASSERT_FALSE(player.besideTheFiles().filter(".saving-").isEmpty()) << "No kill cut a save short.";
 
     player.playOnce();
     EXPECT_THAT(player.besideTheFiles(), UnorderedElementsAreArray(owns));

@@ -93,6 +93,20 @@ TEST_F(ItemRules, ADiscountedOfferNeedsItsFractionAndSellsOnceADay)
     EXPECT_FALSE(isSold(record, offer));
 }
 
+TEST_F(ItemRules, AStockKeepsOnlyItsOffersWhereverItComesFrom)
+{
+    const Ids offers = catalogue.shopEquipmentIds().first(9) + catalogue.shopConsumableIds().first(3);
+    const Ids swollen = offers + Ids(1000, 0);
+    EXPECT_FALSE(takeStock(record, swollen.mid(1), catalogue));
+    EXPECT_TRUE(takeStock(record, swollen, catalogue));
+    EXPECT_EQ(record.DailyShopItems, offers);
+
+    // As a save from before this rule may hold it.
+    record.DailyShopItems = swollen;
+    ensureStock(record, catalogue, dice);
+    EXPECT_EQ(record.DailyShopItems, offers);
+}
+
 TEST_F(ItemRules, AChestIsPaidForGivenAndCountedInOneStep)
 {
     record.Gems = 699;

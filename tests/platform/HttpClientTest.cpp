@@ -5,8 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -116,6 +122,35 @@ TEST_F(HttpClientTest, TellsHowARequestFailed)
 
     server.close();
     EXPECT_EQ(get().outcome, Outcome::NotReached);
+}
+
+TEST_F(HttpClientTest, TellsACertificateThatCannotBeCheckedFromAServerThatCannotBeReached)
+{
+    // A server whose certificate is of its own making, so that nobody vouches for it.
+    const QTemporaryDir folder;
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                              "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", folder.filePath("key.pem"),
+                              "-out", folder.filePath("certificate.pem")});
+    ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
+    QFile key(folder.filePath("key.pem"));
+    ASSERT_TRUE(key.open(QFile::ReadOnly));
+    QSslConfiguration own = QSslConfiguration::defaultConfiguration();
+    own.setLocalCertificate(QSslCertificate::fromPath(folder.filePath("certificate.pem")).value(0));
+    own.setPrivateKey(QSslKey(&key, QSsl::Ec));
+    QSslServer untrusted;
+    untrusted.setSslConfiguration(own);
+    ASSERT_TRUE(untrusted.listen(QHostAddress::LocalHost));
+
+    address = QString("https://127.0.0.1:%1/").arg(untrusted.serverPort());
+    const WebReply refused = get();
+    EXPECT_EQ(std::pair(refused.outcome, refused.untrusted), std::pair(Outcome::NotReached, true));
+
+    // A handshake that fails for another reason says nothing of a certificate.
+    answer = "200 OK";
+    address = QString("https://127.0.0.1:%1/").arg(server.serverPort());
+    const WebReply plain = get();
+    EXPECT_EQ(std::pair(plain.outcome, plain.untrusted), std::pair(Outcome::NotReached, false));
 }
 
 TEST_F(HttpClientTest, GivesUpOnceAndQuietlyOnAWriteWhoseConnectionFailsJustThen)

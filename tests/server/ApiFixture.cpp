@@ -2,6 +2,7 @@
 
 #include "server/storage/Database.h"
 
+#include <QDir>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -67,6 +68,7 @@ ApiTest::ApiTest()
 {
     options.apiToken = guest.token;
     options.now = [this] { return QDateTime::fromSecsSinceEpoch(m_now); };
+    QDir(folder.path()).mkdir("data");
     options.database = folder.filePath("data/server.sqlite");
 
     // The writers of one database take turns, so tests that shared one would hold each other up.

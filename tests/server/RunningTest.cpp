@@ -110,6 +110,9 @@ TEST_F(Running, AWrongSettingIsExplainedWithoutItsSecrets)
         {[this](Options& wrong) { wrong.database = folder.path(); }, "database"},
         {[](Options& wrong) { wrong.database = "postgresql://me:hush@127.0.0.1:1/game"; }, "database"},
         {[](Options& wrong) { wrong.database = "postgress://me:hush@127.0.0.1:1/game"; }, "database"},
+        {[](Options& wrong) { wrong.database = "postgresql://me:hush@127.0.0.1:1/game?bogus=2"; },
+         "invalid connection option \"bogus\""},
+        {[this](Options& wrong) { wrong.database = folder.filePath("no/a.sqlite"); }, "no folder"},
         {[this](Options&) { sql("INSERT INTO schema_versions VALUES (99)"); }, "newer server"},
     };
     for (const auto& [spoil, explanation] : faults) {
@@ -273,7 +276,9 @@ TEST_F(Running, OnlyAWrongSettingTellsTheServiceManagerNotToTryAgain)
         {{"--tls-cert", "missing.pem", "--tls-key", "missing.pem"}, 2},
         {{"--listen", "localhost:8090"}, 2},
         {{"--database", "postgress://127.0.0.1/game"}, 2},
+        {{"--database", "postgresql://nobody@127.0.0.1:1/x?bogus=2"}, 2},
         {{"--database", "postgresql://127.0.0.1:1/game"}, 1},
+        {{"--database", folder.filePath("no/such/folder/a.sqlite")}, 1},
         {{"--listen", QString("127.0.0.1:%1").arg(port)}, 1},
     };
     for (const auto& [arguments, status] : starts) {
@@ -281,6 +286,31 @@ TEST_F(Running, OnlyAWrongSettingTellsTheServiceManagerNotToTryAgain)
         ASSERT_TRUE(program.waitForFinished());
         EXPECT_EQ(program.exitCode(), status) << program.readAllStandardError().toStdString();
     }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("no"))) << "A mistyped path began a database afresh.";
+}
+
+TEST_F(Running, AfterSigtermItLetsNobodyInAndEndsOnceTheWriteUnderWayIsOver)
+{
+    launch();
+    const Client ada = join("ada");
+    QTcpSocket waiting;
+    Store store(options.database);
+    Database(store).write([&] {
+        ASSERT_TRUE(begin(waiting, ada, "PUT", "user-update.php", "{'ID':'1','Level':'9','Gems':'0'}"));
+        std::this_thread::sleep_for(200ms);
+        program.terminate();
+        bool refused = false;
+        for (int attempt = 0; attempt < 100 && !refused; ++attempt) {
+            std::this_thread::sleep_for(20ms);
+            QTcpSocket newcomer;
+            refused = !connect(newcomer);
+        }
+        EXPECT_TRUE(refused) << "A connection was let in after SIGTERM.";
+    });
+    EXPECT_EQ(readAnswer(waiting).status, 200);
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(sql("SELECT level FROM accounts"), QStringList{"9"});
 }
 
 TEST_F(Running, AWriteThatCannotGetItsTurnIsDroppedAndHoldsUpNoRead)

@@ -117,6 +117,15 @@ TEST(Replies, ReadLooselyTypedFieldsButNoWrongShape)
     EXPECT_FALSE(readList<int>(""));
     EXPECT_EQ(readList<int>(R"([1,"2"])"), (QList{1, 2}));
     EXPECT_FALSE(readList<int>(R"([1],"items":[2])"));
+
+    // A name has at most 32 characters, and this one takes two units of a QString.
+    const QString lifter = QString::fromUcs4(U"\U0001F3CB");
+    const auto user = [](const QString& name) {
+        return readRecord<AccountAPI::User>(toJson(AccountAPI::User{"1", name, "1"}));
+    };
+    EXPECT_TRUE(user(lifter.repeated(32)));
+    EXPECT_FALSE(user(lifter.repeated(33)));
+    EXPECT_FALSE(user(QString(33, 'a')));
 }
 
 TEST_F(Save, ContinueSetsTheMaximumManaAndTheVersionReplyMustBeExact)

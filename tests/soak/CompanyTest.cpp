@@ -1,9 +1,7 @@
 #include "soak/Company.h"
-#include "journey/Headless.h"
 #include "soak/Caller.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -45,11 +43,3 @@ TEST(Company, SettlesPlayersInWhenAClockTurnedBackBringsEarlierSignUpsBack)
 
 } // namespace
 } // namespace kinetra::soak
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    kinetra::journey::goHeadless();
-    const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

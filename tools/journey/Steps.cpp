@@ -236,7 +236,9 @@ void shot(World& world, const QString& path)
 
 void setServer(World& world, const QString& state)
 {
-    require(state == "up" || state == "down", "the server is either up or down");
+    if (state == "untrusted")
+        return world.startUntrustedServer();
+    require(state == "up" || state == "down", "the server is either up, untrusted or down");
     state == "up" ? world.startServer() : world.stopServer();
 }
 

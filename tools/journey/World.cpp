@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 
@@ -88,6 +89,26 @@ void World::startServer()
 {
     if (m_server)
         return;
+    m_serverOptions.tlsCertificate.clear();
+    m_serverOptions.tlsKey.clear();
+    openServer();
+}
+
+void World::startUntrustedServer()
+{
+    stopServer();
+    m_serverOptions.tlsCertificate = m_folder.filePath("certificate.pem");
+    m_serverOptions.tlsKey = m_folder.filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
+                              "-keyout", m_serverOptions.tlsKey, "-out", m_serverOptions.tlsCertificate});
+    if (!openssl.waitForFinished() || openssl.exitCode() != 0)
+        throw Failure("openssl could not make a certificate: " + QString(openssl.readAllStandardError()));
+    openServer();
+}
+
+void World::openServer()
+{
     auto started = server::Server::start(m_serverOptions);
     if (!started)
         throw Failure("the server did not start: " + started.error().message);
@@ -105,8 +126,9 @@ void World::launch(int scene)
     quit();
     SettingValues values = settings;
     values["KINETRA_DATA_DIR"] = dataDir();
+    const char* scheme = m_serverOptions.tlsKey.isEmpty() ? "http" : "https";
     values["KINETRA_SERVER"] = serverRoute.isEmpty()
-                                   ? QString("http://127.0.0.1:%1").arg(m_serverOptions.port)
+                                   ? QString("%1://127.0.0.1:%2").arg(scheme).arg(m_serverOptions.port)
                                    : serverRoute.toString();
     values["KINETRA_API_TOKEN"] = m_serverOptions.apiToken;
     const auto chosen = makeSettings(values);

@@ -40,6 +40,8 @@ public:
     QString dataDir() const;
 
     void startServer();
+    /// Starts the server speaking HTTPS, with a certificate that nobody vouches for.
+    void startUntrustedServer();
     void stopServer();
     const server::Options& serverOptions() const { return m_serverOptions; }
 
@@ -60,6 +62,7 @@ private:
     struct Session;
 
     void settle();
+    void openServer();
 
     QTemporaryDir m_folder;
     QString m_player = "player";

@@ -70,7 +70,8 @@ void Relay::serve(QTcpSocket& client, const QByteArray& request)
     switch (fate.answer) {
     case Answer::PassedOn: client.write(reply); break;
     case Answer::Status:
-        client.write("HTTP/1.1 " + QByteArray::number(fate.status) + " Relayed\r\nContent-Length: 0\r\n\r\n");
+        client.write("HTTP/1.1 " + QByteArray::number(fate.status) + " Relayed\r\nContent-Length: " +
+                     QByteArray::number(fate.body.size()) + "\r\n\r\n" + fate.body);
         break;
     case Answer::Silence: break;
     case Answer::Close: client.disconnectFromHost(); break;

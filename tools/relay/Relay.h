@@ -20,7 +20,7 @@ public:
     enum class Answer {
         /// The server's own reply, which takes a delivery at once.
         PassedOn,
-        /// An empty reply with the fate's status, as a proxy would give.
+        /// A reply of the fate's status and body, which is empty as a proxy would give it.
         Status,
         Silence,
         Close,
@@ -31,6 +31,7 @@ public:
         Delivery delivery = Delivery::AtOnce;
         Answer answer = Answer::PassedOn;
         int status = 0;
+        QByteArray body;
     };
 
     /// With a source, the connections to the server come from that address.

@@ -57,9 +57,18 @@ QList<int> chooseRandomDailyItems(const Catalogue& catalogue, Random& random)
     return stock << drawOffers(catalogue.consumableTables["DailyShopConsumables"], random);
 }
 
+bool takeStock(LevelData& record, const QList<int>& stock, const Catalogue& catalogue)
+{
+    if (offersOf(stock, catalogue).isEmpty())
+        return false;
+    record.DailyShopItems = stock.first(allOffers);
+    return true;
+}
+
 void ensureStock(LevelData& record, const Catalogue& catalogue, Random& random)
 {
-    if (offersOf(record.DailyShopItems, catalogue).isEmpty())
+    // A save may hold a whole stock as a server sent it, before only the offers were kept.
+    if (!takeStock(record, record.DailyShopItems, catalogue))
         record.DailyShopItems = chooseRandomDailyItems(catalogue, random);
 }
 

@@ -22,7 +22,11 @@ QList<Offer> offersOf(const QList<int>& stock, const Catalogue& catalogue);
 /// A stock for a player who has never had one from the server.
 QList<int> chooseRandomDailyItems(const Catalogue& catalogue, Random& random);
 
-/// Keeps the stock that the record holds if it is usable, and draws one if not.
+/// Keeps of a stock only the day's offers, the rest being unused. False, and nothing changes, if those are
+/// not usable.
+bool takeStock(LevelData& record, const QList<int>& stock, const Catalogue& catalogue);
+
+/// Keeps the offers of the stock that the record holds if they are usable, and draws a stock if not.
 void ensureStock(LevelData& record, const Catalogue& catalogue, Random& random);
 
 /// On another weekday than the last visit's, the offers and the daily chests are to be had again.

@@ -48,6 +48,7 @@ QString reasonPhrase(int status)
 struct Progress {
     bool sent = false;
     bool tooLarge = false;
+    bool untrusted = false;
 };
 
 /// A body that cannot be rewound. Qt would send any other again when a connection closes unanswered, though
@@ -121,6 +122,8 @@ WebReply read(QNetworkReply& reply, const Progress& progress)
         return {Outcome::Succeeded, status, reply.readAll(), {}};
     if (reply.error() == QNetworkReply::HostNotFoundError)
         return {Outcome::NotReached, 0, {}, "Cannot resolve destination host"};
+    if (progress.untrusted)
+        return {Outcome::NotReached, 0, {}, reply.errorString(), true};
     return failed(progress, Outcome::Broken, status, reply.errorString());
 }
 
@@ -189,6 +192,8 @@ void HttpClient::send(const WebRequest& request, Callback onReply)
     limit->start(m_server.timeLimit);
 
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [progress] { progress->sent = true; });
+    // Only this tells a certificate that cannot be checked from a handshake that failed otherwise.
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [progress] { progress->untrusted = true; });
     // Looked at as each part comes, as Qt tells the progress only now and then. Qt goes on with a reply after
     // the part that comes with its end, so one too large is given up on from its timer, at once, or at its
     // end if that comes first.

@@ -15,8 +15,9 @@ ScenePage {
     Spacer {}
     Paragraph {
         visible: page.account.LoginButton || page.account.GuestButton
-        text: page.account.GuestButton ? "The server cannot be reached. You can still train: your hero lives on this device."
-                                       : "An account lets you race your friends."
+        text: !page.account.GuestButton ? "An account lets you race your friends."
+            : page.account.untrusted ? "The server's certificate cannot be checked. You can still train: your hero lives on this device."
+            : "The server cannot be reached. You can still train: your hero lives on this device."
     }
     ActionButton {
         objectName: "OpenLogin"
@@ -158,7 +159,7 @@ ScenePage {
         cue: page.account.unreachable
         closeAfter: 2500
         accent: Theme.health
-        text: "The server did not answer"
+        text: page.account.untrusted ? "The server's certificate cannot be checked" : "The server did not answer"
     }
     Notice {
         cue: page.account.nameRefused
@@ -176,7 +177,7 @@ ScenePage {
         cue: page.account.UsernameAlreadyTaken
         closeAfter: 1200
         accent: Theme.health
-        text: "That name is already taken"
+        text: "That name is taken, or too like another player's"
     }
     Notice {
         cue: page.account.accountCreated
