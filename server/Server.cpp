@@ -90,7 +90,7 @@ struct Server::Machinery {
     void screenFor(const Route& route, Request request, Respond respond, QDeadlineTimer deadline)
     {
         const QByteArray sender = request.peer;
-        enqueue(readers, sender, respond, deadline,
+        enqueue(workersFor(route.screenWork), sender, respond, deadline,
                 [this, &route, request = std::move(request), respond, deadline](Database& database) mutable {
                     if (const Reply verdict = screen(route, request, options, database);
                         verdict.status != Status::Ok)

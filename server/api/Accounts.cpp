@@ -33,6 +33,7 @@ struct Credentials {
 
 struct NewAccount {
     Credentials credentials;
+    bool anonymous = false;
     QString key;
     QString lookalike;
 };
@@ -128,27 +129,37 @@ QString guessedName(const Call& call, const Credentials& given)
     return key;
 }
 
-/// The account that the request's name and password open.
-int verifiedAccount(const Call& call)
+/// Counts a guess before its password is weighed, so that a burst is held to the limits as a sequence is.
+/// A right password takes it back. One that the server is too busy to weigh stays counted, which only a
+/// sender with several logins waiting meets.
+void reserveGuess(const Call& call, const Credentials& given)
 {
-    const Credentials given = credentialsOf(call);
+    const QString key = guessedName(call, given);
     Database& database = *call.database;
-    QString key;
-    std::optional<StoredPassword> stored;
-    database.read([&] {
-        key = guessedName(call, given);
-        stored = storedPassword(database, key);
-    });
-    // An unknown name is refused sooner than a wrong password, which tells no more than sign-up does.
-    if (stored && passwordMatches(given.password, stored->hash))
-        return stored->account;
+    database.run("DELETE FROM wrong_logins WHERE tried_at <= ?", {call.now - wrongLoginMemory});
+    database.run("INSERT INTO wrong_logins (name_key, peer, tried_at) VALUES (?, ?, ?)",
+                 {key, QString(call.request.peer), call.now});
+}
 
+/// The account that the request's name and password open. The guess that its screen reserved is taken back.
+int verifiedAccount(const Call& call, const Credentials& given)
+{
+    const QString key = nameKey(given.name);
+    Database& database = *call.database;
+    std::optional<StoredPassword> stored;
+    database.read([&] { stored = storedPassword(database, key); });
+    // An unknown name is refused sooner than a wrong password, which tells no more than sign-up does.
+    if (!stored || !passwordMatches(given.password, stored->hash))
+        throw wrongLogin();
+
+    // The guesses of one sender at one name differ only in their times, so the newest stands for this one.
+    static const QString takeBack = "DELETE FROM wrong_logins WHERE %1 IN (SELECT %1 FROM wrong_logins"
+                                    " WHERE name_key = ? AND peer = ? ORDER BY tried_at DESC LIMIT 1)";
     database.write([&] {
-        database.run("DELETE FROM wrong_logins WHERE tried_at <= ?", {call.now - wrongLoginMemory});
-        database.run("INSERT INTO wrong_logins (name_key, peer, tried_at) VALUES (?, ?, ?)",
-                     {key, QString(call.request.peer), call.now});
+        database.run(takeBack.arg(database.isPostgres() ? "ctid" : "rowid"),
+                     {key, QString(call.request.peer)});
     });
-    throw wrongLogin();
+    return stored->account;
 }
 
 void forgetWrongLogins(Database& database, const QString& key)
@@ -159,7 +170,7 @@ void forgetWrongLogins(Database& database, const QString& key)
 /// Only new names are held to these, so that an older account can still log in.
 NewAccount newAccountOf(const Call& call)
 {
-    NewAccount account{credentialsOf(call), {}, {}};
+    NewAccount account{credentialsOf(call), call.fields.flag("anonymous"), {}, {}};
     const QString& name = account.credentials.name;
     if (!isValidName(name) || std::ranges::any_of(name.toUcs4(), isInvisible) || !hasBaseCharacter(name))
         throw Refusal{Status::BadRequest, "A name is 1 to 32 visible characters."};
@@ -204,8 +215,7 @@ Reply signUp(const Call& call)
         const auto standing = database.row<Standing>(
             "INSERT INTO accounts (name, name_key, name_lookalike, password_hash, anonymous)"
             " VALUES (?, ?, ?, ?, ?) RETURNING id, level",
-            {account.credentials.name, account.key, account.lookalike, hash,
-             int{call.fields.flag("anonymous")}});
+            {account.credentials.name, account.key, account.lookalike, hash, int{account.anonymous}});
         enterStandings(database, *standing);
         database.run("DELETE FROM sign_ups WHERE signed_up_at <= ?", {call.now - signUpMemory});
         database.run("INSERT INTO sign_ups (peer, signed_up_at) VALUES (?, ?)",
@@ -218,13 +228,13 @@ Reply signUp(const Call& call)
 
 Reply screenLogIn(const Call& call)
 {
-    guessedName(call, credentialsOf(call));
+    reserveGuess(call, credentialsOf(call));
     return {};
 }
 
 Reply logIn(const Call& call)
 {
-    const int account = verifiedAccount(call);
+    const int account = verifiedAccount(call, credentialsOf(call));
     Reply reply = jsonReply(PlayersID{account});
     call.database->write([&] {
         // The account may have been deleted while its password was being checked.
@@ -235,12 +245,19 @@ Reply logIn(const Call& call)
     return reply;
 }
 
+Reply screenDeletion(const Call& call)
+{
+    namedPlayer(call);
+    reserveGuess(call, credentialsOf(call));
+    return {};
+}
+
 Reply deleteAccount(const Call& call)
 {
     Database& database = *call.database;
     int account = nobody;
     database.read([&] { account = namedPlayer(call); });
-    if (verifiedAccount(call) != account)
+    if (verifiedAccount(call, credentialsOf(call)) != account)
         throw Refusal{Status::Forbidden, "That is another player's login."};
 
     database.write([&] {
