@@ -15,9 +15,20 @@ namespace {
 
 // Beyond these, a request would wait so long that a prompt refusal serves the player better.
 constexpr int waitingPerPasswordThread = 64;
+// A game has one or two requests waiting, and a password at most. These leave room for a household or a class
+// behind one address, and four times as much for the networks of 64 bits in one of 56, so that no crowd of
+// a few addresses fills a queue that everybody shares.
+constexpr int waitingPerSender = 32;
 constexpr int waitingPasswordsPerSender = 8;
-// So that one address cannot fill a queue that everybody shares.
-constexpr int waitingPerSender = 64;
+constexpr int networksPerCustomer = 4;
+
+WorkerPool::Size poolSize(int threads, int waitingPerThread, int perSender)
+{
+    return {.threads = threads,
+            .waitingPerThread = waitingPerThread,
+            .waitingPerSender = perSender,
+            .waitingPerNetwork = networksPerCustomer * perSender};
+}
 
 // Also for a sender with too much waiting: the game reads a 429 as a limit of the player's own, and behind a
 // proxy the sender is everybody.
@@ -44,11 +55,11 @@ std::optional<QString> faultIn(const Options& options)
 struct Server::Machinery {
     explicit Machinery(Options given)
         : options(std::move(given)), store(options.database),
-          readers(store, {.threads = options.readingThreads, .waitingPerSender = waitingPerSender}),
-          writer(store, {.threads = 1, .waitingPerSender = waitingPerSender}),
-          passwordWorkers(store, {.threads = options.passwordThreads,
-                                  .waitingPerThread = waitingPerPasswordThread,
-                                  .waitingPerSender = waitingPasswordsPerSender})
+          readers(store,
+                  poolSize(options.readingThreads, WorkerPool::Size{}.waitingPerThread, waitingPerSender)),
+          writer(store, poolSize(1, WorkerPool::Size{}.waitingPerThread, waitingPerSender)),
+          passwordWorkers(
+              store, poolSize(options.passwordThreads, waitingPerPasswordThread, waitingPasswordsPerSender))
     {
     }
 
@@ -78,18 +89,39 @@ struct Server::Machinery {
 
     void submit(const Route& route, Request request, Respond respond, QDeadlineTimer deadline)
     {
-        const QByteArray sender = request.peer;
-        enqueue(workersFor(route.work), sender, respond, deadline,
-                [this, &route, request = std::move(request), respond](Database& database) {
-                    respond(answer(route, request, options, &database));
-                });
+        const Sender sender = request.sender;
+        // What the screen counted stands only for a request that the endpoint has answered for itself.
+        const auto finish = [this, &route, request, respond](const Reply& reply) {
+            respond(reply);
+            if (route.release && reply.status == Status::Unavailable)
+                takeBack(route, request);
+        };
+        workersFor(route.work)
+            .submit({
+                .run = [this, &route, request = std::move(request),
+                        finish](Database& database) { finish(answer(route, request, options, &database)); },
+                .refuse = [finish] { finish(busy()); },
+                .deadline = deadline,
+                .sender = sender,
+            });
+    }
+
+    void takeBack(const Route& route, const Request& request)
+    {
+        writer.submit({
+            .run = [this, &route,
+                    request](Database& database) { release(route, request, options, database); },
+            .refuse = [] {},
+            .deadline = QDeadlineTimer(options.workTime),
+            .sender = request.sender,
+        });
     }
 
     /// A crowd whose requests are refused takes no turn in the slow work's queue, where it could keep those
     /// out that would succeed.
     void screenFor(const Route& route, Request request, Respond respond, QDeadlineTimer deadline)
     {
-        const QByteArray sender = request.peer;
+        const Sender sender = request.sender;
         enqueue(workersFor(route.screenWork), sender, respond, deadline,
                 [this, &route, request = std::move(request), respond, deadline](Database& database) mutable {
                     if (const Reply verdict = screen(route, request, options, database);
@@ -99,7 +131,7 @@ struct Server::Machinery {
                 });
     }
 
-    static void enqueue(WorkerPool& workers, const QByteArray& sender, const Respond& respond,
+    static void enqueue(WorkerPool& workers, const Sender& sender, const Respond& respond,
                         QDeadlineTimer deadline, std::function<void(Database&)> run)
     {
         workers.submit({

@@ -26,8 +26,9 @@ constexpr Route routes[] = {
     {"GET", "/kinetra/new_version.php", Work::Instant, checkVersion},
 
     {"POST", "/kinetra/users.php", Work::Password, signUp, screenSignUp},
-    {"POST", "/kinetra/login-datacode.php", Work::Password, logIn, screenLogIn, Work::Write},
-    {"POST", "/kinetra/user-delete.php", Work::Password, deleteAccount, screenDeletion, Work::Write},
+    {"POST", "/kinetra/login-datacode.php", Work::Password, logIn, screenLogIn, Work::Write, releaseGuess},
+    {"POST", "/kinetra/user-delete.php", Work::Password, deleteAccount, screenDeletion, Work::Write,
+     releaseGuess},
     {"GET", "/kinetra/getuser.php", Work::Read, showProfile},
     {"PUT", "/kinetra/user-update.php", Work::Write, publishProgress},
 
@@ -136,6 +137,11 @@ Reply answer(const Route& route, const Request& request, const Options& options,
 Reply screen(const Route& route, const Request& request, const Options& options, Database& database)
 {
     return run(route, route.screen, route.screenWork, request, options, &database);
+}
+
+Reply release(const Route& route, const Request& request, const Options& options, Database& database)
+{
+    return run(route, route.release, Work::Write, request, options, &database);
 }
 
 } // namespace kinetra::server

@@ -26,6 +26,8 @@ struct Route {
     /// on requests that may succeed.
     Endpoint screen = nullptr;
     Work screenWork = Work::Read;
+    /// A write that undoes what the screen counted, for a request that passed it and is then answered 503.
+    Endpoint release = nullptr;
 };
 
 /// Refuses with 404 or 405, and with 415 a body that is not JSON.
@@ -36,5 +38,8 @@ Reply answer(const Route& route, const Request& request, const Options& options,
 
 /// Runs the route's screen in a transaction of its work.
 Reply screen(const Route& route, const Request& request, const Options& options, Database& database);
+
+/// Runs the route's release in a transaction for writing.
+Reply release(const Route& route, const Request& request, const Options& options, Database& database);
 
 } // namespace kinetra::server

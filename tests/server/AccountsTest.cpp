@@ -268,6 +268,31 @@ TEST_F(Accounts, ABurstOfWrongGuessesIsHeldToTheLimitOfASequence)
     EXPECT_EQ(sql("SELECT COUNT(*) FROM wrong_logins"), QStringList{"5"}) << "A right password is no guess.";
 }
 
+TEST_F(Accounts, ARightLoginThatIsTurnedAwayAsTooManyCountsNoGuess)
+{
+    for (int count = 0; count < 5; ++count)
+        signUp(QString("ada%1").arg(count));
+    // More than one address may have waiting for a password worker.
+    std::list<QTcpSocket> burst(25);
+    int count = 0;
+    for (QTcpSocket& socket : burst)
+        ASSERT_TRUE(begin(socket, {.address = "127.0.0.2"}, "POST", "login-datacode.php",
+                          QString("{'username':'ada%1','password':'secret'}").arg(count++ % 5)));
+    std::map<int, int> statuses;
+    for (QTcpSocket& socket : burst)
+        ++statuses[readAnswer(socket).status];
+    ASSERT_GT(statuses[503], 0);
+    EXPECT_EQ(statuses[200] + statuses[503], 25);
+
+    // The guesses are taken back after the replies.
+    QStringList guesses;
+    for (int attempt = 0; attempt < 100 && guesses != QStringList{"0"}; ++attempt) {
+        std::this_thread::sleep_for(20ms);
+        guesses = sql("SELECT COUNT(*) FROM wrong_logins");
+    }
+    EXPECT_EQ(guesses, QStringList{"0"});
+}
+
 TEST_F(Accounts, GuessingAcrossNamesIsSlowedToo)
 {
     signUp("ada");
