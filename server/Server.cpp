@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <deque>
+
 #include <sodium.h>
 
 namespace kinetra::server {
@@ -29,6 +31,53 @@ WorkerPool::Size poolSize(int threads, int waitingPerThread, int perSender)
             .waitingPerSender = perSender,
             .waitingPerNetwork = networksPerCustomer * perSender};
 }
+
+/// The right logins that each address has made lately, so that a crowd cannot keep the password workers
+/// busy with an account of its own. A login counts from its arrival, as a burst must not outrun the limit,
+/// and stops counting unless it proves right. One process counts its own.
+class LoginAllowance {
+public:
+    /// Counts a login, unless its address has made as many as it may lately.
+    bool take(const QByteArray& address, qint64 now)
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (; !m_recent.empty() && m_recent.front().first <= now - memory; m_recent.pop_front())
+            forget(m_recent.front().second);
+        int& made = m_made[address];
+        if (made >= perAddress)
+            return false;
+        ++made;
+        m_recent.emplace_back(now, address);
+        return true;
+    }
+
+    /// For a login that was wrong, or that was not weighed.
+    void giveBack(const QByteArray& address)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto newest = std::ranges::find(m_recent.rbegin(), m_recent.rend(), address,
+                                              &std::pair<qint64, QByteArray>::second);
+        if (newest == m_recent.rend())
+            return;
+        forget(address);
+        m_recent.erase(std::next(newest).base());
+    }
+
+private:
+    // Enough for a class that logs in together behind one address.
+    static constexpr qint64 memory = 5 * 60;
+    static constexpr int perAddress = 50;
+
+    void forget(const QByteArray& address)
+    {
+        if (--m_made[address] == 0)
+            m_made.remove(address);
+    }
+
+    std::mutex m_mutex;
+    std::deque<std::pair<qint64, QByteArray>> m_recent;
+    QHash<QByteArray, int> m_made;
+};
 
 // Also for a sender with too much waiting: the game reads a 429 as a limit of the player's own, and behind a
 // proxy the sender is everybody.
@@ -79,6 +128,18 @@ struct Server::Machinery {
             return respond(found.error().reply());
 
         const Route& route = **found;
+        if (route.countsLogins) {
+            const QByteArray address = request.sender.address;
+            if (!logins.take(address, options.now().toSecsSinceEpoch()))
+                return respond(
+                    Refusal{Status::TooManyRequests, "Too many logins from here. Try again in a few minutes."}
+                        .reply());
+            respond = [this, address, respond = std::move(respond)](const Reply& reply) {
+                if (reply.status != Status::Ok)
+                    logins.giveBack(address);
+                respond(reply);
+            };
+        }
         if (route.work == Work::Instant)
             return respond(answer(route, request, options, nullptr));
         const QDeadlineTimer deadline(options.workTime);
@@ -154,6 +215,7 @@ struct Server::Machinery {
     WorkerPool readers;
     WorkerPool writer;
     WorkerPool passwordWorkers;
+    LoginAllowance logins;
     std::unique_ptr<Listener> listener;
 };
 

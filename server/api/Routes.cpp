@@ -26,7 +26,8 @@ constexpr Route routes[] = {
     {"GET", "/kinetra/new_version.php", Work::Instant, checkVersion},
 
     {"POST", "/kinetra/users.php", Work::Password, signUp, screenSignUp},
-    {"POST", "/kinetra/login-datacode.php", Work::Password, logIn, screenLogIn, Work::Write, releaseGuess},
+    {"POST", "/kinetra/login-datacode.php", Work::Password, logIn, screenLogIn, Work::Write, releaseGuess,
+     true},
     {"POST", "/kinetra/user-delete.php", Work::Password, deleteAccount, screenDeletion, Work::Write,
      releaseGuess},
     {"GET", "/kinetra/getuser.php", Work::Read, showProfile},

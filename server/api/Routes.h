@@ -28,6 +28,8 @@ struct Route {
     Work screenWork = Work::Read;
     /// A write that undoes what the screen counted, for a request that passed it and is then answered 503.
     Endpoint release = nullptr;
+    /// Right logins count toward the sender's allowance.
+    bool countsLogins = false;
 };
 
 /// Refuses with 404 or 405, and with 415 a body that is not JSON.

@@ -293,6 +293,18 @@ TEST_F(Accounts, ARightLoginThatIsTurnedAwayAsTooManyCountsNoGuess)
     EXPECT_EQ(guesses, QStringList{"0"});
 }
 
+TEST_F(Accounts, RightLoginsFromOneAddressAreLimitedToo)
+{
+    signUp("ada");
+    const Client crowded{.address = "127.0.0.2"};
+    for (int count = 0; count < 50; ++count)
+        ASSERT_EQ(logIn("ada", "secret", crowded).status, 200) << count;
+    EXPECT_EQ(logIn("ada", "secret", crowded).status, 429);
+    EXPECT_EQ(logIn("ada").status, 200);
+    pass(5min);
+    EXPECT_EQ(logIn("ada", "secret", crowded).status, 200);
+}
+
 TEST_F(Accounts, GuessingAcrossNamesIsSlowedToo)
 {
     signUp("ada");
