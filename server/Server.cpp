@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <deque>
+
 #include <sodium.h>
 
 namespace kinetra::server {
@@ -15,9 +17,67 @@ namespace {
 
 // Beyond these, a request would wait so long that a prompt refusal serves the player better.
 constexpr int waitingPerPasswordThread = 64;
+// A game has one or two requests waiting, and a password at most. These leave room for a household or a class
+// behind one address, and four times as much for the networks of 64 bits in one of 56, so that no crowd of
+// a few addresses fills a queue that everybody shares.
+constexpr int waitingPerSender = 32;
 constexpr int waitingPasswordsPerSender = 8;
-// So that one address cannot fill a queue that everybody shares.
-constexpr int waitingPerSender = 64;
+constexpr int networksPerCustomer = 4;
+
+WorkerPool::Size poolSize(int threads, int waitingPerThread, int perSender)
+{
+    return {.threads = threads,
+            .waitingPerThread = waitingPerThread,
+            .waitingPerSender = perSender,
+            .waitingPerNetwork = networksPerCustomer * perSender};
+}
+
+/// The right logins that each address has made lately, so that a crowd cannot keep the password workers
+/// busy with an account of its own. A login counts from its arrival, as a burst must not outrun the limit,
+/// and stops counting unless it proves right. One process counts its own.
+class LoginAllowance {
+public:
+    /// Counts a login, unless its address has made as many as it may lately.
+    bool take(const QByteArray& address, qint64 now)
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (; !m_recent.empty() && m_recent.front().first <= now - memory; m_recent.pop_front())
+            forget(m_recent.front().second);
+        int& made = m_made[address];
+        if (made >= perAddress)
+            return false;
+        ++made;
+        m_recent.emplace_back(now, address);
+        return true;
+    }
+
+    /// For a login that was wrong, or that was not weighed.
+    void giveBack(const QByteArray& address)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto newest = std::ranges::find(m_recent.rbegin(), m_recent.rend(), address,
+                                              &std::pair<qint64, QByteArray>::second);
+        if (newest == m_recent.rend())
+            return;
+        forget(address);
+        m_recent.erase(std::next(newest).base());
+    }
+
+private:
+    // Enough for a class that logs in together behind one address.
+    static constexpr qint64 memory = 5 * 60;
+    static constexpr int perAddress = 50;
+
+    void forget(const QByteArray& address)
+    {
+        if (--m_made[address] == 0)
+            m_made.remove(address);
+    }
+
+    std::mutex m_mutex;
+    std::deque<std::pair<qint64, QByteArray>> m_recent;
+    QHash<QByteArray, int> m_made;
+};
 
 // Also for a sender with too much waiting: the game reads a 429 as a limit of the player's own, and behind a
 // proxy the sender is everybody.
@@ -44,11 +104,11 @@ std::optional<QString> faultIn(const Options& options)
 struct Server::Machinery {
     explicit Machinery(Options given)
         : options(std::move(given)), store(options.database),
-          readers(store, {.threads = options.readingThreads, .waitingPerSender = waitingPerSender}),
-          writer(store, {.threads = 1, .waitingPerSender = waitingPerSender}),
-          passwordWorkers(store, {.threads = options.passwordThreads,
-                                  .waitingPerThread = waitingPerPasswordThread,
-                                  .waitingPerSender = waitingPasswordsPerSender})
+          readers(store,
+                  poolSize(options.readingThreads, WorkerPool::Size{}.waitingPerThread, waitingPerSender)),
+          writer(store, poolSize(1, WorkerPool::Size{}.waitingPerThread, waitingPerSender)),
+          passwordWorkers(
+              store, poolSize(options.passwordThreads, waitingPerPasswordThread, waitingPasswordsPerSender))
     {
     }
 
@@ -71,6 +131,18 @@ struct Server::Machinery {
             return respond(found.error().reply());
 
         const Route& route = **found;
+        if (route.countsLogins) {
+            const QByteArray address = request.sender.address;
+            if (!logins.take(address, options.now().toSecsSinceEpoch()))
+                return respond(
+                    Refusal{Status::TooManyRequests, "Too many logins from here. Try again in a few minutes."}
+                        .reply());
+            respond = [this, address, respond = std::move(respond)](const Reply& reply) {
+                if (reply.status != Status::Ok)
+                    logins.giveBack(address);
+                respond(reply);
+            };
+        }
         if (route.work == Work::Instant)
             return respond(answer(route, request, options, nullptr));
         const QDeadlineTimer deadline(options.workTime);
@@ -81,19 +153,40 @@ struct Server::Machinery {
 
     void submit(const Route& route, Request request, Respond respond, QDeadlineTimer deadline)
     {
-        const QByteArray sender = request.peer;
-        enqueue(workersFor(route.work), sender, respond, deadline,
-                [this, &route, request = std::move(request), respond](Database& database) {
-                    respond(answer(route, request, options, &database));
-                });
+        const Sender sender = request.sender;
+        // What the screen counted stands only for a request that the endpoint has answered for itself.
+        const auto finish = [this, &route, request, respond](const Reply& reply) {
+            respond(reply);
+            if (route.release && reply.status == Status::Unavailable)
+                takeBack(route, request);
+        };
+        workersFor(route.work)
+            .submit({
+                .run = [this, &route, request = std::move(request),
+                        finish](Database& database) { finish(answer(route, request, options, &database)); },
+                .refuse = [finish] { finish(busy()); },
+                .deadline = deadline,
+                .sender = sender,
+            });
+    }
+
+    void takeBack(const Route& route, const Request& request)
+    {
+        writer.submit({
+            .run = [this, &route,
+                    request](Database& database) { release(route, request, options, database); },
+            .refuse = [] {},
+            .deadline = QDeadlineTimer(options.workTime),
+            .sender = request.sender,
+        });
     }
 
     /// A crowd whose requests are refused takes no turn in the slow work's queue, where it could keep those
     /// out that would succeed.
     void screenFor(const Route& route, Request request, Respond respond, QDeadlineTimer deadline)
     {
-        const QByteArray sender = request.peer;
-        enqueue(readers, sender, respond, deadline,
+        const Sender sender = request.sender;
+        enqueue(workersFor(route.screenWork), sender, respond, deadline,
                 [this, &route, request = std::move(request), respond, deadline](Database& database) mutable {
                     if (const Reply verdict = screen(route, request, options, database);
                         verdict.status != Status::Ok)
@@ -102,7 +195,7 @@ struct Server::Machinery {
                 });
     }
 
-    static void enqueue(WorkerPool& workers, const QByteArray& sender, const Respond& respond,
+    static void enqueue(WorkerPool& workers, const Sender& sender, const Respond& respond,
                         QDeadlineTimer deadline, std::function<void(Database&)> run)
     {
         workers.submit({
@@ -125,6 +218,7 @@ struct Server::Machinery {
     WorkerPool readers;
     WorkerPool writer;
     WorkerPool passwordWorkers;
+    LoginAllowance logins;
     std::unique_ptr<Listener> listener;
 };
 

@@ -32,6 +32,7 @@ struct Credentials {
 
 struct NewAccount {
     Credentials credentials;
+    bool anonymous = false;
     QString key;
     QString lookalike;
 };
@@ -97,7 +98,7 @@ QString guessedName(const Call& call, const Credentials& given)
         throw wrongLogin();
 
     const QString key = nameKey(given.name);
-    const QString peer = call.request.peer;
+    const QString peer = call.request.sender.address;
     const qint64 forgottenUntil = call.now - wrongLoginMemory;
     Database& database = *call.database;
     const auto guessers = database.rows<QString>(
@@ -112,27 +113,37 @@ QString guessedName(const Call& call, const Credentials& given)
     return key;
 }
 
-/// The account that the request's name and password open.
-int verifiedAccount(const Call& call)
+/// Counts a guess before its password is weighed, so that a burst is held to the limits as a sequence is.
+/// A right password takes it back, and so does the server when it cannot weigh the password.
+void reserveGuess(const Call& call, const Credentials& given)
 {
-    const Credentials given = credentialsOf(call);
+    const QString key = guessedName(call, given);
     Database& database = *call.database;
-    QString key;
-    std::optional<StoredPassword> stored;
-    database.read([&] {
-        key = guessedName(call, given);
-        stored = storedPassword(database, key);
-    });
-    // An unknown name is refused sooner than a wrong password, which tells no more than sign-up does.
-    if (stored && passwordMatches(given.password, stored->hash))
-        return stored->account;
+    database.run("DELETE FROM wrong_logins WHERE tried_at <= ?", {call.now - wrongLoginMemory});
+    database.run("INSERT INTO wrong_logins (name_key, peer, tried_at) VALUES (?, ?, ?)",
+                 {key, QString(call.request.sender.address), call.now});
+}
 
-    database.write([&] {
-        database.run("DELETE FROM wrong_logins WHERE tried_at <= ?", {call.now - wrongLoginMemory});
-        database.run("INSERT INTO wrong_logins (name_key, peer, tried_at) VALUES (?, ?, ?)",
-                     {key, QString(call.request.peer), call.now});
-    });
-    throw wrongLogin();
+void takeBackGuess(const Call& call, const QString& key)
+{
+    // The guesses of one sender at one name differ only in their times, so the newest stands for this one.
+    static const QString takeBack = "DELETE FROM wrong_logins WHERE %1 IN (SELECT %1 FROM wrong_logins"
+                                    " WHERE name_key = ? AND peer = ? ORDER BY tried_at DESC LIMIT 1)";
+    Database& database = *call.database;
+    database.run(takeBack.arg(database.isPostgres() ? "ctid" : "rowid"),
+                 {key, QString(call.request.sender.address)});
+}
+
+/// The account that the request's name and password open. Its guess is for the caller to take back.
+int verifiedAccount(const Call& call, const Credentials& given)
+{
+    Database& database = *call.database;
+    std::optional<StoredPassword> stored;
+    database.read([&] { stored = storedPassword(database, nameKey(given.name)); });
+    // An unknown name is refused sooner than a wrong password, which tells no more than sign-up does.
+    if (!stored || !passwordMatches(given.password, stored->hash))
+        throw wrongLogin();
+    return stored->account;
 }
 
 void forgetWrongLogins(Database& database, const QString& key)
@@ -143,7 +154,7 @@ void forgetWrongLogins(Database& database, const QString& key)
 /// Only new names are held to these, so that an older account can still log in.
 NewAccount newAccountOf(const Call& call)
 {
-    NewAccount account{credentialsOf(call), {}, {}};
+    NewAccount account{credentialsOf(call), call.fields.flag("anonymous"), {}, {}};
     const QString& name = account.credentials.name;
     if (!isValidName(name) || !hasBaseCharacter(name))
         throw Refusal{Status::BadRequest, "A name is 1 to 32 visible characters."};
@@ -166,7 +177,7 @@ void refuseSignUp(const Call& call, const NewAccount& account)
                           {account.key, account.lookalike}))
         throw Refusal{Status::NameTaken, "That name is taken, or too like another player's."};
     const int recent = *database.row<int>("SELECT COUNT(*) FROM sign_ups WHERE peer = ? AND signed_up_at > ?",
-                                          {QString(call.request.peer), call.now - signUpMemory});
+                                          {QString(call.request.sender.address), call.now - signUpMemory});
     if (recent >= signUpsPerPeer)
         throw Refusal{Status::TooManyRequests,
                       "Too many new accounts from here. Try again in a few minutes."};
@@ -190,12 +201,11 @@ Reply signUp(const Call& call)
         const auto standing = database.row<Standing>(
             "INSERT INTO accounts (name, name_key, name_lookalike, password_hash, anonymous)"
             " VALUES (?, ?, ?, ?, ?) RETURNING id, level",
-            {account.credentials.name, account.key, account.lookalike, hash,
-             int{call.fields.flag("anonymous")}});
+            {account.credentials.name, account.key, account.lookalike, hash, int{account.anonymous}});
         enterStandings(database, *standing);
         database.run("DELETE FROM sign_ups WHERE signed_up_at <= ?", {call.now - signUpMemory});
         database.run("INSERT INTO sign_ups (peer, signed_up_at) VALUES (?, ?)",
-                     {QString(call.request.peer), call.now});
+                     {QString(call.request.sender.address), call.now});
         // A newcomer may well have tried to log in before finding the sign-up button.
         forgetWrongLogins(database, account.key);
     });
@@ -204,21 +214,36 @@ Reply signUp(const Call& call)
 
 Reply screenLogIn(const Call& call)
 {
-    guessedName(call, credentialsOf(call));
+    reserveGuess(call, credentialsOf(call));
+    return {};
+}
+
+Reply releaseGuess(const Call& call)
+{
+    takeBackGuess(call, nameKey(credentialsOf(call).name));
     return {};
 }
 
 Reply logIn(const Call& call)
 {
-    const int account = verifiedAccount(call);
+    const Credentials given = credentialsOf(call);
+    const int account = verifiedAccount(call, given);
     Reply reply = jsonReply(PlayersID{account});
     call.database->write([&] {
         // The account may have been deleted while its password was being checked.
         if (!standingOf(*call.database, account))
             throw wrongLogin();
+        takeBackGuess(call, nameKey(given.name));
         reply.setCookie = issueCookie(call, account);
     });
     return reply;
+}
+
+Reply screenDeletion(const Call& call)
+{
+    namedPlayer(call);
+    reserveGuess(call, credentialsOf(call));
+    return {};
 }
 
 Reply deleteAccount(const Call& call)
@@ -226,8 +251,11 @@ Reply deleteAccount(const Call& call)
     Database& database = *call.database;
     int account = nobody;
     database.read([&] { account = namedPlayer(call); });
-    if (verifiedAccount(call) != account)
+    const Credentials given = credentialsOf(call);
+    if (verifiedAccount(call, given) != account) {
+        database.write([&] { takeBackGuess(call, nameKey(given.name)); });
         throw Refusal{Status::Forbidden, "That is another player's login."};
+    }
 
     database.write([&] {
         const auto standing = standingOf(database, account);
@@ -235,7 +263,7 @@ Reply deleteAccount(const Call& call)
             throw wrongLogin();
         leaveStandings(database, *standing);
         leaveChallenges(call, account);
-        forgetWrongLogins(database, nameKey(call.fields.text("username")));
+        forgetWrongLogins(database, nameKey(given.name));
         // Its logins, friendships and event scores go with it.
         database.run("DELETE FROM accounts WHERE id = ?", {account});
     });

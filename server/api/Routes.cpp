@@ -26,8 +26,10 @@ constexpr Route routes[] = {
     {"GET", "/kinetra/new_version.php", Work::Instant, checkVersion},
 
     {"POST", "/kinetra/users.php", Work::Password, signUp, screenSignUp},
-    {"POST", "/kinetra/login-datacode.php", Work::Password, logIn, screenLogIn},
-    {"POST", "/kinetra/user-delete.php", Work::Password, deleteAccount},
+    {"POST", "/kinetra/login-datacode.php", Work::Password, logIn, screenLogIn, Work::Write, releaseGuess,
+     true},
+    {"POST", "/kinetra/user-delete.php", Work::Password, deleteAccount, screenDeletion, Work::Write,
+     releaseGuess},
     {"GET", "/kinetra/getuser.php", Work::Read, showProfile},
     {"PUT", "/kinetra/user-update.php", Work::Write, publishProgress},
 
@@ -51,6 +53,11 @@ constexpr Route routes[] = {
     {"GET", "/kinetra/event_logs.php", Work::Read, showEventBoard},
     {"POST", "/kinetra/event_logs.php", Work::Write, recordEventScore},
 };
+
+// A request that is bound to fail must cost no password's work.
+static_assert(std::ranges::all_of(routes, [](const Route& route) {
+    return route.work != Work::Password || route.screen;
+}));
 
 /// Any web page can have a browser send a form or plain text here, without asking.
 bool isJson(const QByteArray& contentType)
@@ -130,7 +137,12 @@ Reply answer(const Route& route, const Request& request, const Options& options,
 
 Reply screen(const Route& route, const Request& request, const Options& options, Database& database)
 {
-    return run(route, route.screen, Work::Read, request, options, &database);
+    return run(route, route.screen, route.screenWork, request, options, &database);
+}
+
+Reply release(const Route& route, const Request& request, const Options& options, Database& database)
+{
+    return run(route, route.release, Work::Write, request, options, &database);
 }
 
 } // namespace kinetra::server

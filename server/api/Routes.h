@@ -22,9 +22,14 @@ struct Route {
     QByteArrayView path;
     Work work;
     Endpoint endpoint;
-    /// Read work that comes first, and answers 200 unless it refuses the request, so that slow work is
-    /// spent only on requests that may succeed.
+    /// Work that comes first, and answers 200 unless it refuses the request, so that slow work is spent only
+    /// on requests that may succeed.
     Endpoint screen = nullptr;
+    Work screenWork = Work::Read;
+    /// A write that undoes what the screen counted, for a request that passed it and is then answered 503.
+    Endpoint release = nullptr;
+    /// Right logins count toward the sender's allowance.
+    bool countsLogins = false;
 };
 
 /// Refuses with 404 or 405, and with 415 a body that is not JSON.
@@ -33,7 +38,10 @@ Result<const Route*, Refusal> findRoute(const Request& request);
 /// Runs the endpoint, and turns whatever goes wrong into a reply. Instant work needs no database.
 Reply answer(const Route& route, const Request& request, const Options& options, Database* database);
 
-/// Runs the route's screen in a transaction for reading.
+/// Runs the route's screen in a transaction of its work.
 Reply screen(const Route& route, const Request& request, const Options& options, Database& database);
+
+/// Runs the route's release in a transaction for writing.
+Reply release(const Route& route, const Request& request, const Options& options, Database& database);
 
 } // namespace kinetra::server

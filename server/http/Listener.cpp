@@ -1,8 +1,7 @@
 #include "server/http/Listener.h"
 
 #include "server/SparingLog.h"
-
-#include <QHash>
+#include "server/http/Crowd.h"
 
 #include <restinio/http_server.hpp>
 #include <restinio/tls.hpp>
@@ -12,9 +11,7 @@
 #include <unistd.h>
 
 #include <future>
-#include <mutex>
 #include <thread>
-#include <unordered_map>
 
 namespace kinetra::server {
 
@@ -33,20 +30,38 @@ restinio::incoming_http_msg_limits_t requestLimits()
         .max_body_size(4096);
 }
 
+/// How many more file descriptors the process may open.
+rlim_t freeDescriptors()
+{
+    // A new descriptor takes the lowest free number, so all below it are in use.
+    const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (lowestFree < 0)
+        return 0;
+    ::close(lowestFree);
+
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur > rlim_t(lowestFree) ? limit.rlim_cur - lowestFree : 0;
+}
+
+/// What the databases and the process's own files may need.
+rlim_t sparedDescriptors(const Options& options)
+{
+    constexpr rlim_t descriptorsPerDatabase = 3;
+    return 64 + descriptorsPerDatabase * (options.readingThreads + options.passwordThreads);
+}
+
 /// RESTinio never accepts again once an accept has failed, so newcomers are turned away before the process
 /// runs out of file descriptors.
 class Doorkeeper {
 public:
-    explicit Doorkeeper(const Options& options)
-        : m_reserve(64 + descriptorsPerDatabase * (options.readingThreads + options.passwordThreads))
-    {
-    }
+    explicit Doorkeeper(const Options& options) : m_reserve(sparedDescriptors(options)) {}
 
     /// Throwing closes the connection. An `ip_blocker` is no way to do that: with one, RESTinio asks for the
     /// peer's address where it may not throw, and a peer that has reset ends the process.
     void operator()(restinio::socket_options_t& socket) const
     {
-        if (!hasRoom()) {
+        if (freeDescriptors() <= m_reserve) {
             static SparingLog refusals;
             refusals.error("Too many connections are open, so a newcomer was turned away");
             throw std::runtime_error("too many connections");
@@ -55,21 +70,6 @@ public:
     }
 
 private:
-    static constexpr rlim_t descriptorsPerDatabase = 3;
-
-    bool hasRoom() const
-    {
-        // A new descriptor takes the lowest free number, so all below it are in use.
-        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (lowestFree < 0)
-            return false;
-        ::close(lowestFree);
-
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        return lowestFree + m_reserve < limit.rlim_cur;
-    }
-
     rlim_t m_reserve;
 };
 
@@ -78,68 +78,50 @@ QByteArray bytes(std::string_view text)
     return QByteArrayView(text).toByteArray();
 }
 
-/// Whoever has one IPv6 address has its whole /64 network, so that counts as one sender.
-QByteArray senderAt(const asio::ip::address& address)
+QByteArray networkOf(const asio::ip::address_v6& address, int bits)
 {
-    if (address.is_v4() || address.to_v6().is_v4_mapped())
-        return bytes(address.to_string());
-    auto network = address.to_v6().to_bytes();
-    std::fill(network.begin() + 8, network.end(), 0);
+    auto network = address.to_bytes();
+    std::fill(network.begin() + bits / 8, network.end(), 0);
     return bytes(asio::ip::address_v6(network).to_string());
 }
 
-/// Counts the connections that each sender holds open, so that one sender cannot take all that the process
-/// may have, and keep everybody else out. A service of the listener's context, where each connection finds
-/// it.
-class Crowd final : public asio::execution_context::service {
+Sender senderAt(const asio::ip::address& address)
+{
+    if (address.is_v4() || address.to_v6().is_v4_mapped())
+        return {bytes(address.to_string()), bytes(address.to_string())};
+    return {networkOf(address.to_v6(), 64), networkOf(address.to_v6(), 56)};
+}
+
+/// The crowd of a listener's connections. A service of its context, where each connection finds it.
+class Attendance final : public asio::execution_context::service {
 public:
     // NOLINTNEXTLINE(readability-identifier-naming): asio finds a service by this name.
     static inline asio::execution_context::id id;
 
-    explicit Crowd(asio::execution_context& context) : service(context), m_bound(bound()) {}
+    explicit Attendance(asio::execution_context& context) : service(context) {}
 
-    /// A connection that is let in counts until it is let out.
-    bool letIn(restinio::connection_id_t connection, const asio::ip::address& address)
-    {
-        const QByteArray sender = senderAt(address);
-        const std::scoped_lock lock(m_mutex);
-        int& held = m_held[sender];
-        if (held >= m_bound)
-            return false;
-        ++held;
-        m_senders.emplace(connection, sender);
-        return true;
-    }
-
-    /// Any connection may be let out, and more than once.
-    void letOut(restinio::connection_id_t connection)
-    {
-        const std::scoped_lock lock(m_mutex);
-        const auto found = m_senders.find(connection);
-        if (found == m_senders.end())
-            return;
-        if (--m_held[found->second] == 0)
-            m_held.remove(found->second);
-        m_senders.erase(found);
-    }
-
-private:
-    static constexpr int mostPerSender = 1000;
-
-    /// Well below the descriptors that the process may have, so that a few more senders always find room.
-    static int bound()
+    /// Before the listener opens. The databases and the process's files take their share of the descriptors,
+    /// and then the room ends before the doorkeeper would turn newcomers away.
+    Crowd& open(const Options& options)
     {
         rlimit limit{};
         getrlimit(RLIMIT_NOFILE, &limit);
-        return static_cast<int>(std::clamp<rlim_t>(limit.rlim_cur / 4, 1, mostPerSender));
+        const rlim_t room =
+            limit.rlim_cur - std::min(limit.rlim_cur, 2 * sparedDescriptors(options) + Crowd::mostEnding);
+        const int perSender = static_cast<int>(std::clamp<rlim_t>(room / 16, 1, mostPerSender));
+        return crowd.emplace(
+            Crowd::Shares{.perSender = perSender, .perNetwork = sendersPerCustomer * perSender},
+            static_cast<int>(std::max<rlim_t>(room, 1)));
     }
 
-    void shutdown() override {}
+    std::optional<Crowd> crowd;
 
-    const int m_bound;
-    std::mutex m_mutex;
-    QHash<QByteArray, int> m_held;
-    std::unordered_map<restinio::connection_id_t, QByteArray> m_senders;
+private:
+    /// A player needs a handful, and a reverse proxy or a school a few hundred.
+    static constexpr rlim_t mostPerSender = 256;
+    static constexpr int sendersPerCustomer = 4;
+
+    void shutdown() override {}
 };
 
 /// Lets a connection out of its crowd once it has closed.
@@ -175,11 +157,37 @@ void admit(Socket& socket, restinio::impl::connection_t<Traits>& connection, Sta
     const auto peer = socket.lowest_layer().remote_endpoint(error);
     if (error)
         return fail(error);
-    Crowd& crowd = asio::use_service<Crowd>(asio::query(connection.get_executor(), asio::execution::context));
-    if (!crowd.letIn(connection.connection_id(), peer.address())) {
+    // Shutting the socket down ends the read that an idle connection waits in, and so the connection.
+    const auto end = [strand = connection.get_executor(), &socket,
+                      owner = std::weak_ptr(connection.shared_from_this())] {
+        asio::post(strand, [&socket, owner] {
+            asio::error_code ignored;
+            if (const auto alive = owner.lock())
+                socket.lowest_layer().shutdown(asio::socket_base::shutdown_both, ignored);
+        });
+    };
+    Crowd& crowd =
+        *asio::use_service<Attendance>(asio::query(connection.get_executor(), asio::execution::context))
+             .crowd;
+    switch (crowd.letIn(connection.connection_id(), senderAt(peer.address()), end)) {
+    case Crowd::Admission::In: break;
+    case Crowd::Admission::InPlaceOfAnother: {
+        static SparingLog displacements;
+        displacements.error("All connections were in use, so one of the address that held the most was"
+                            " closed for a newcomer");
+        break;
+    }
+    case Crowd::Admission::OverShare: {
         static SparingLog refusals;
         refusals.error("An address holds as many connections as one may, so another from it was turned away");
         return fail(asio::error::connection_refused);
+    }
+    case Crowd::Admission::NoRoom: {
+        static SparingLog refusals;
+        refusals.error("All connections are in use, and none by an address that holds many more, so a"
+                       " newcomer was turned away");
+        return fail(asio::error::connection_refused);
+    }
     }
     try {
         start();
@@ -279,7 +287,7 @@ Request toRequest(const restinio::request_t& incoming)
         .authorization = field(restinio::http_field::authorization),
         .cookies = field(restinio::http_field::cookie),
         .contentType = field(restinio::http_field::content_type),
-        .peer = senderAt(incoming.remote_endpoint().address()),
+        .sender = senderAt(incoming.remote_endpoint().address()),
     };
 }
 
@@ -373,6 +381,7 @@ private:
     {
         restinio::server_settings_t<Traits> settings;
         const auto address = addressOf(options);
+        Crowd& crowd = asio::use_service<Attendance>(m_context).open(options);
         settings.address(address)
             .protocol(address.is_v6() ? asio::ip::tcp::v6() : asio::ip::tcp::v4())
             .port(options.port)
@@ -382,24 +391,29 @@ private:
                 fcntl(acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
             })
             .socket_options_setter(Doorkeeper(options))
-            .connection_state_listener(std::make_shared<Departures>(asio::use_service<Crowd>(m_context)))
+            .connection_state_listener(std::make_shared<Departures>(crowd))
             .incoming_http_msg_limits(requestLimits())
             .read_next_http_message_timelimit(options.patience)
             .write_http_response_timelimit(options.patience)
             .handle_request_timeout(60s)
-            .request_handler([this, serve = std::move(serve), refusesWebPages = options.refusesWebPages](
-                                 const restinio::request_handle_t& incoming) {
-                // A reply from within this handler would enter RESTinio's code while it is between two
-                // requests, where it aborts, or drops the next one.
-                const auto respond = [this, incoming](const Reply& reply) {
-                    asio::post(m_context, [incoming, reply] { send(*incoming, reply); });
-                };
-                if (refusesWebPages && isFromWebPage(incoming->header()))
-                    respond(Refusal{Status::Forbidden, "This server serves one game only."}.reply());
-                else
-                    serve(toRequest(*incoming), respond);
-                return restinio::request_accepted();
-            });
+            .request_handler(
+                [this, &crowd, serve = std::move(serve),
+                 refusesWebPages = options.refusesWebPages](const restinio::request_handle_t& incoming) {
+                    crowd.setBusy(incoming->connection_id(), true);
+                    // A reply from within this handler would enter RESTinio's code while it is between two
+                    // requests, where it aborts, or drops the next one.
+                    const auto respond = [this, &crowd, incoming](const Reply& reply) {
+                        asio::post(m_context, [&crowd, incoming, reply] {
+                            send(*incoming, reply);
+                            crowd.setBusy(incoming->connection_id(), false);
+                        });
+                    };
+                    if (refusesWebPages && isFromWebPage(incoming->header()))
+                        respond(Refusal{Status::Forbidden, "This server serves one game only."}.reply());
+                    else
+                        serve(toRequest(*incoming), respond);
+                    return restinio::request_accepted();
+                });
         if constexpr (std::is_same_v<Traits, HttpsTraits>)
             settings.tls_context(tlsContext(options, &m_patience));
         return settings;

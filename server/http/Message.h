@@ -24,6 +24,15 @@ enum class Status {
     InDoubt = 504,
 };
 
+/// Where a request comes from. Whoever has one IPv6 address has its whole network of 64 bits, and a customer
+/// often one of 56.
+struct Sender {
+    /// An IPv4 address, or an IPv6 network of 64 bits.
+    QByteArray address;
+    /// The IPv4 address again, or the IPv6 network of 56 bits around the other.
+    QByteArray network;
+};
+
 struct Request {
     std::string_view method;
     QByteArray path;
@@ -32,8 +41,7 @@ struct Request {
     QByteArray authorization;
     QByteArray cookies;
     QByteArray contentType;
-    /// The sender's IPv4 address, or its IPv6 network.
-    QByteArray peer;
+    Sender sender;
 };
 
 struct Reply {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <list>
+#include <map>
 #include <thread>
 
 namespace kinetra::server {
@@ -194,6 +195,24 @@ TEST_F(Accounts, ACrowdWhoseRequestsAreRefusedLeavesItsOwnersLoginAnswered)
     }
 }
 
+TEST_F(Accounts, AMalformedSignUpIsRefusedBeforeItsPasswordIsHashed)
+{
+    const Client ada = join("ada");
+    for (const char* body : {"{'username':'bob','password':'secret'}",
+                             "{'username':'bob','password':'secret','anonymous':'no'}"}) {
+        SCOPED_TRACE(body);
+        // Had they waited for the password worker, most would be turned away as too many from one address.
+        std::list<QTcpSocket> burst(30);
+        for (QTcpSocket& socket : burst)
+            ASSERT_TRUE(begin(socket, ada, "POST", "users.php", body));
+        std::map<int, int> statuses;
+        for (QTcpSocket& socket : burst)
+            ++statuses[readAnswer(socket).status];
+        EXPECT_EQ(statuses, (std::map<int, int>{{400, 30}}));
+    }
+    EXPECT_EQ(sql("SELECT name FROM accounts"), QStringList{"ada"});
+}
+
 TEST_F(Accounts, SqlInANameIsJustAName)
 {
     const QString name = R"(\\\u0027);DROP TABLE accounts;--\"?$1)";
@@ -260,6 +279,59 @@ TEST_F(Accounts, ACrowdOfAddressesMeetsALimitOfTheName)
         ASSERT_EQ(logIn("nobody", "guess", guesser).status, 401) << count;
     }
     EXPECT_EQ(logIn("nobody", "guess", {.address = "127.0.9.1"}).status, 429);
+}
+
+TEST_F(Accounts, ABurstOfWrongGuessesIsHeldToTheLimitOfASequence)
+{
+    signUp("ada");
+    std::list<QTcpSocket> burst(30);
+    for (QTcpSocket& socket : burst)
+        ASSERT_TRUE(begin(socket, {.address = "127.0.0.2"}, "POST", "login-datacode.php",
+                          "{'username':'ada','password':'guess'}"));
+    std::map<int, int> statuses;
+    for (QTcpSocket& socket : burst)
+        ++statuses[readAnswer(socket).status];
+    EXPECT_EQ(statuses, (std::map<int, int>{{401, 5}, {429, 25}}));
+
+    EXPECT_EQ(logIn("ada").status, 200);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM wrong_logins"), QStringList{"5"}) << "A right password is no guess.";
+}
+
+TEST_F(Accounts, ARightLoginThatIsTurnedAwayAsTooManyCountsNoGuess)
+{
+    for (int count = 0; count < 5; ++count)
+        signUp(QString("ada%1").arg(count));
+    // More than one address may have waiting for a password worker.
+    std::list<QTcpSocket> burst(25);
+    int count = 0;
+    for (QTcpSocket& socket : burst)
+        ASSERT_TRUE(begin(socket, {.address = "127.0.0.2"}, "POST", "login-datacode.php",
+                          QString("{'username':'ada%1','password':'secret'}").arg(count++ % 5)));
+    std::map<int, int> statuses;
+    for (QTcpSocket& socket : burst)
+        ++statuses[readAnswer(socket).status];
+    ASSERT_GT(statuses[503], 0);
+    EXPECT_EQ(statuses[200] + statuses[503], 25);
+
+    // The guesses are taken back after the replies.
+    QStringList guesses;
+    for (int attempt = 0; attempt < 100 && guesses != QStringList{"0"}; ++attempt) {
+        std::this_thread::sleep_for(20ms);
+        guesses = sql("SELECT COUNT(*) FROM wrong_logins");
+    }
+    EXPECT_EQ(guesses, QStringList{"0"});
+}
+
+TEST_F(Accounts, RightLoginsFromOneAddressAreLimitedToo)
+{
+    signUp("ada");
+    const Client crowded{.address = "127.0.0.2"};
+    for (int count = 0; count < 50; ++count)
+        ASSERT_EQ(logIn("ada", "secret", crowded).status, 200) << count;
+    EXPECT_EQ(logIn("ada", "secret", crowded).status, 429);
+    EXPECT_EQ(logIn("ada").status, 200);
+    pass(5min);
+    EXPECT_EQ(logIn("ada", "secret", crowded).status, 200);
 }
 
 TEST_F(Accounts, GuessingAcrossNamesIsSlowedToo)

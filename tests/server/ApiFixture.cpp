@@ -135,10 +135,10 @@ Answer ApiTest::list(const Client& client, const QString& script) const
     return get(client, script + "?current_user_id=" + client.id);
 }
 
-int ApiTest::signUp(const QString& name, const QString& password, bool anonymous) const
+int ApiTest::signUp(const QString& name, const QString& password, bool anonymous, const Client& from) const
 {
     const QString body = "{'username':'%1','password':'%2','anonymous':%3}";
-    return send(guest, "POST", "users.php", body.arg(name, password, toJson(anonymous))).status;
+    return send(from, "POST", "users.php", body.arg(name, password, toJson(anonymous))).status;
 }
 
 Answer ApiTest::logIn(const QString& name, const QString& password, const Client& from) const
@@ -147,11 +147,13 @@ Answer ApiTest::logIn(const QString& name, const QString& password, const Client
                 QString("{'username':'%1','password':'%2'}").arg(name, password));
 }
 
-Client ApiTest::join(const QString& name, bool anonymous) const
+Client ApiTest::join(const QString& name, bool anonymous, Client from) const
 {
-    EXPECT_EQ(signUp(name, "secret", anonymous), 200);
-    const Answer login = logIn(name);
-    return {JsonValue::parse(login.body)->member("ID").value().dump(), login.setCookie.split(';').first()};
+    EXPECT_EQ(signUp(name, "secret", anonymous, from), 200);
+    const Answer login = logIn(name, "secret", from);
+    from.id = JsonValue::parse(login.body)->member("ID").value().dump();
+    from.cookie = login.setCookie.split(';').first();
+    return from;
 }
 
 int ApiTest::deleteAccount(const Client& client, const QString& name, const QString& password) const

@@ -63,10 +63,11 @@ protected:
     /// Asks a script for the client's own list.
     Answer list(const Client& client, const QString& script) const;
 
-    int signUp(const QString& name, const QString& password = "secret", bool anonymous = false) const;
+    int signUp(const QString& name, const QString& password = "secret", bool anonymous = false,
+               const Client& from = {}) const;
     Answer logIn(const QString& name, const QString& password = "secret", const Client& from = {}) const;
-    /// Signs up and logs in. Ids count from 1.
-    Client join(const QString& name, bool anonymous = false) const;
+    /// Signs up and logs in, from the client's address. Ids count from 1.
+    Client join(const QString& name, bool anonymous = false, Client from = {}) const;
     int deleteAccount(const Client& client, const QString& name, const QString& password = "secret") const;
     int publishLevel(const Client& client, int level) const;
     int askFriendship(const Client& from, const QString& to) const;

@@ -8,8 +8,11 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <future>
+#include <latch>
 #include <list>
 #include <thread>
 
@@ -59,13 +62,53 @@ struct Running : ApiTest {
     /// One of many addresses, so that no address holds more connections than one may.
     static Client inCrowd(int index) { return {.address = QString("127.0.3.%1").arg(1 + index % 100)}; }
 
+    /// Each sender keeps as many connections open, on a thread of its own, until `besieging` is cleared. On
+    /// each it sends what `next` gives, if anything, as soon as the last has been answered. Returns once all
+    /// have been opened.
+    void besiege(const std::vector<Client>& senders, int connections,
+                 const std::function<QByteArray(const Client&)>& next = {})
+    {
+        besieging = true;
+        const auto opened = std::make_shared<std::latch>(std::ssize(senders));
+        for (const Client& sender : senders) {
+            siege.emplace_back([=, this] {
+                std::vector<std::unique_ptr<QTcpSocket>> held(connections);
+                for (int round = 0; besieging && round < 100'000; ++round) {
+                    for (auto& socket : held) {
+                        if (socket && (socket->readAll(), socket->waitForDisconnected(0),
+                                       socket->state() != QTcpSocket::UnconnectedState))
+                            continue;
+                        socket = std::make_unique<QTcpSocket>();
+                        if (connect(*socket, sender) && next) {
+                            socket->write(next(sender));
+                            socket->flush();
+                        }
+                    }
+                    if (round == 0)
+                        opened->count_down();
+                    std::this_thread::sleep_for(1ms);
+                }
+            });
+        }
+        opened->wait();
+    }
+
+    void endSiege()
+    {
+        besieging = false;
+        siege.clear();
+    }
+
     void TearDown() override
     {
+        endSiege();
         program.kill();
         program.waitForFinished();
     }
 
     QProcess program;
+    std::atomic<bool> besieging = false;
+    std::vector<std::jthread> siege;
 };
 
 TEST_F(Running, ItStopsInTheMiddleOfWorkAndComesBackOnTheSamePort)
@@ -171,7 +214,7 @@ TEST_F(Running, MoreConnectionsThanDescriptorsDoNotDeafenIt)
     }
     EXPECT_EQ(signUp("ada"), 200);
     program.waitForReadyRead(0);
-    EXPECT_EQ(program.readAllStandardError().count("Too many connections"), 1);
+    EXPECT_EQ(program.readAllStandardError().count("All connections are in use"), 1);
 }
 
 TEST_F(Running, OneAddressCannotTakeEveryConnection)
@@ -195,11 +238,73 @@ TEST_F(Running, OneAddressCannotTakeEveryConnection)
     EXPECT_EQ(program.readAllStandardError().count("as many connections as one may"), 1);
 }
 
-TEST_F(Running, AnAddressMayHoldAThousandConnectionsAndOneMoreOnceOneCloses)
+TEST_F(Running, AHundredAddressesAtTheirLimitsShutNobodyOut)
+{
+    rlimit many{};
+    getrlimit(RLIMIT_NOFILE, &many);
+    many.rlim_cur = many.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &many);
+    program.setChildProcessModifier([] {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    });
+    launch({"--threads", "7"});
+
+    constexpr int addresses = 100;
+    std::vector<Client> crowd(addresses);
+    std::vector<std::future<Client>> joining;
+    for (int index = 0; index < addresses; ++index) {
+        joining.push_back(std::async(std::launch::async, [this, index] {
+            return join(QString("crowd%1").arg(index), false,
+                        {.address = QString("127.0.2.%1").arg(index + 1)});
+        }));
+    }
+    for (int index = 0; index < addresses; ++index)
+        crowd[index] = joining[index].get();
+    const Client player = join("ada", false, {.address = "127.0.0.9"});
+
+    // The server's own deadline turns away whatever has waited ten seconds.
+    const auto playerIsAnswered = [&] {
+        std::vector<int> statuses;
+        for (int round = 0; round < 3; ++round) {
+            statuses.push_back(publishLevel(player, 2 + round));
+            statuses.push_back(list(player, "friends.php").status);
+            statuses.push_back(logIn("ada", "secret", player).status);
+        }
+        return statuses;
+    };
+    std::atomic<int> saves = 0;
+    const std::pair<int, std::function<QByteArray(const Client&)>> onslaughts[] = {
+        // Idle connections.
+        {81, {}},
+        // Saves of their own accounts.
+        {64,
+         [&saves](const Client& member) {
+             return request(
+                 member, "PUT", "user-update.php",
+                 QString("{'ID':'%1','Level':'%2','Gems':'0'}").arg(member.id).arg(1 + ++saves % 1000));
+         }},
+        // Right logins to one account.
+        {8,
+         [](const Client& member) {
+             return request(member, "POST", "login-datacode.php",
+                            "{'username':'crowd0','password':'secret'}");
+         }},
+    };
+    for (const auto& [connections, next] : onslaughts) {
+        SCOPED_TRACE(connections);
+        besiege(crowd, connections, next);
+        std::this_thread::sleep_for(1s);
+        EXPECT_THAT(playerIsAnswered(), testing::Each(200));
+        endSiege();
+    }
+}
+
+TEST_F(Running, AnAddressMayHold256ConnectionsAndOneMoreOnceOneCloses)
 {
     allowManyConnections();
     restart();
-    std::list<QTcpSocket> idle(1000);
+    std::list<QTcpSocket> idle(256);
     for (QTcpSocket& socket : idle)
         ASSERT_TRUE(connect(socket));
     EXPECT_EQ(get(guest, "event.php").status, 0);
@@ -255,7 +360,7 @@ TEST_F(Running, ConnectionsThatResetAtOnceDoNotEndIt)
         EXPECT_EQ(signUp(crowded ? "bo" : "ada"), 200) << crowded;
     }
     program.waitForReadyRead(0);
-    EXPECT_EQ(program.readAllStandardError().count("Too many connections"), 1);
+    EXPECT_EQ(program.readAllStandardError().count("All connections are in use"), 1);
 }
 
 TEST_F(Running, RequestsSentInOneBreathAreAllAnswered)
