@@ -35,6 +35,29 @@ if(KINETRA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KINETRA_HARDEN)
+    # Debian's own flags, less the debugging information and optimisation that the build type chooses, and the
+    # map of the folder that dpkg-buildflags is run in.
+    find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                ${DPKG_BUILDFLAGS} --get ${kind}
+            OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        separate_arguments(flags UNIX_COMMAND "${flags}")
+        list(FILTER flags EXCLUDE REGEX "^-(g|O.*|ffile-prefix-map=.*)$")
+        if(kind STREQUAL LDFLAGS)
+            add_link_options(${flags})
+        else()
+            add_compile_options(${flags})
+        endif()
+    endforeach()
+    # Debian 12's dpkg leaves these to the compiler, which has them off.
+    add_compile_options(-fstack-clash-protection)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+        add_compile_options(-fcf-protection)
+    endif()
+endif()
+
 set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/warnings keep)
 
 find_program(CCACHE ccache)

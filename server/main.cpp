@@ -31,12 +31,14 @@ Result<Options, QString> readOptions(const QCoreApplication& application)
     parser.addVersionOption();
     parser.addOptions({
         {"listen", "The IP address and port (default 127.0.0.1:8080).", "address:port", "127.0.0.1:8080"},
-        {"database", "A SQLite file, made if missing, or a postgresql:// address.", "database"},
+        {"database", "Required: a SQLite file, made if missing, or a postgresql:// address.", "database"},
         {"tls-cert", "The certificate chain, for HTTPS.", "file"},
         {"tls-key", "The certificate's private key.", "file"},
         {"minimum-version", "Tell older games to update.", "version"},
-        {"threads", "Threads for each kind of work (default half the cores, at most 8).", "count",
-         QString::number(std::clamp(QThread::idealThreadCount() / 2, 1, 8))},
+        {"threads",
+         "Threads for each of network, reading and passwords (default half the cores, at most 8). "
+         "Writes always have one of their own.",
+         "count", QString::number(std::clamp(QThread::idealThreadCount() / 2, 1, 8))},
     });
     if (!parser.parse(QCoreApplication::arguments()))
         return parser.errorText();
