@@ -175,7 +175,7 @@ ScenePage {
     }
     Notice {
         cue: page.account.UsernameAlreadyTaken
-        closeAfter: 1200
+        closeAfter: 2500
         accent: Theme.health
         text: "That name is taken, or too like another player's"
     }
