@@ -114,12 +114,13 @@ struct Server::Machinery {
 
     // Newcomers are turned away at once, while the work under way is finished. The workers reply through the
     // listener's connections, so they must end before it does. All close first, so that none takes on new
-    // work while another is being waited for.
+    // work while another is being waited for, and the writer stops last, as the others' refusals undo with it
+    // what their screens counted.
     ~Machinery()
     {
         if (listener)
             listener->closePort();
-        const std::array pools{&readers, &writer, &passwordWorkers};
+        const std::array pools{&passwordWorkers, &readers, &writer};
         std::ranges::for_each(pools, &WorkerPool::close);
         std::ranges::for_each(pools, &WorkerPool::stop);
     }
@@ -178,6 +179,7 @@ struct Server::Machinery {
             .refuse = [] {},
             .deadline = QDeadlineTimer(options.workTime),
             .sender = request.sender,
+            .undoes = true,
         });
     }
 

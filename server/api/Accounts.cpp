@@ -252,10 +252,10 @@ Reply deleteAccount(const Call& call)
     int account = nobody;
     database.read([&] { account = namedPlayer(call); });
     const Credentials given = credentialsOf(call);
-    if (verifiedAccount(call, given) != account) {
-        database.write([&] { takeBackGuess(call, nameKey(given.name)); });
+    // Its guess stands: a password that opens no account to delete is a guess like a wrong one, and taken
+    // back it would let an address have passwords weighed without any limit.
+    if (verifiedAccount(call, given) != account)
         throw Refusal{Status::Forbidden, "That is another player's login."};
-    }
 
     database.write([&] {
         const auto standing = standingOf(database, account);

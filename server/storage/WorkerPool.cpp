@@ -21,6 +21,11 @@ WorkerPool::WorkerPool(Store& store, Size size) : m_size(size)
 void WorkerPool::submit(Job job)
 {
     std::unique_lock lock(m_mutex);
+    if (job.undoes) {
+        m_undoing.push_back(std::move(job));
+        lock.unlock();
+        return m_changed.notify_one();
+    }
     if (m_closed || m_waitingBySender.value(job.sender.address) >= m_size.waitingPerSender ||
         waitingOf(job.sender.network) >= m_size.waitingPerNetwork) {
         lock.unlock();
@@ -101,14 +106,24 @@ void WorkerPool::close()
 void WorkerPool::stop()
 {
     close();
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
     m_threads.clear();
 }
 
 std::optional<WorkerPool::Job> WorkerPool::nextJob()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_closed || m_waitingCount > 0; });
-    if (m_closed)
+    m_changed.wait(lock, [this] { return m_stopping || !m_undoing.empty() || m_waitingCount > 0; });
+    if (!m_undoing.empty()) {
+        Job job = std::move(m_undoing.front());
+        m_undoing.pop_front();
+        return job;
+    }
+    if (m_waitingCount == 0)
         return std::nullopt;
     const QByteArray network = m_turns.front();
     m_turns.pop_front();

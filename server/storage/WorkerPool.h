@@ -26,6 +26,10 @@ public:
         std::function<void()> refuse;
         QDeadlineTimer deadline;
         Sender sender;
+        /// Undoes what an earlier job counted, so that a request turned away leaves nothing counted. It takes
+        /// no share and comes first, and it runs even once the pool has closed, if submitted before `stop`
+        /// or by the pool's own jobs.
+        bool undoes = false;
     };
 
     struct Size {
@@ -40,10 +44,10 @@ public:
 
     void submit(Job job);
 
-    /// Refuses the jobs that wait, and all later ones.
+    /// Refuses the jobs that wait, and all later ones, but for those that undo.
     void close();
 
-    /// Closes, and returns when the running jobs have ended.
+    /// Closes, and returns when the running jobs and those that undo have ended.
     void stop();
 
 private:
@@ -63,7 +67,10 @@ private:
     std::deque<QByteArray> m_turns;
     QHash<QByteArray, int> m_waitingBySender;
     qsizetype m_waitingCount = 0;
+    /// Oldest first. They come before the others.
+    std::deque<Job> m_undoing;
     bool m_closed = false;
+    bool m_stopping = false;
     std::vector<std::jthread> m_threads;
 };
 

@@ -334,6 +334,16 @@ TEST_F(Accounts, RightLoginsFromOneAddressAreLimitedToo)
     EXPECT_EQ(logIn("ada", "secret", crowded).status, 200);
 }
 
+TEST_F(Accounts, AnotherAccountsPasswordGivenForADeletionCountsAsAGuess)
+{
+    signUp("bob");
+    const Client ada = join("ada", false, {.address = "127.0.0.2"});
+    for (int count = 0; count < 5; ++count)
+        ASSERT_EQ(deleteAccount(ada, "bob"), 403) << count;
+    EXPECT_EQ(deleteAccount(ada, "bob"), 429) << "Right passwords were weighed without a limit.";
+    EXPECT_EQ(deleteAccount(ada, "ada"), 200);
+}
+
 TEST_F(Accounts, GuessingAcrossNamesIsSlowedToo)
 {
     signUp("ada");
@@ -399,7 +409,8 @@ TEST_F(Accounts, DeletionChecksThePasswordAndLeavesNothingBehind)
     EXPECT_EQ(deleteAccount(ada, "ada"), 200);
 
     EXPECT_EQ(publishLevel(ada, 2), 401);
-    for (const QString table : {"friendships", "event_scores", "wrong_logins", "logins WHERE account = 2"})
+    for (const QString table :
+         {"friendships", "event_scores", "wrong_logins WHERE name_key = 'ada'", "logins WHERE account = 2"})
         EXPECT_EQ(sql("SELECT COUNT(*) FROM " + table), QStringList{"0"}) << table.toStdString();
     EXPECT_EQ(join("ada").id, "3") << "The name is free again, but an id is never reused.";
 }

@@ -394,6 +394,29 @@ TEST_F(Running, OnlyAWrongSettingTellsTheServiceManagerNotToTryAgain)
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("no"))) << "A mistyped path began a database afresh.";
 }
 
+TEST_F(Running, LoginsTurnedAwayByAStopLeaveNoWrongGuess)
+{
+    launch({"--threads", "1"});
+    constexpr int pupils = 10;
+    for (int index = 0; index < pupils; ++index)
+        ASSERT_EQ(signUp(QString("pupil%1").arg(index)), 200);
+    std::list<QTcpSocket> logins(pupils);
+    int index = 0;
+    for (QTcpSocket& socket : logins)
+        ASSERT_TRUE(begin(socket, guest, "POST", "login-datacode.php",
+                          QString("{'username':'pupil%1','password':'secret'}").arg(index++)));
+    // One password is weighed at a time, so most wait with their guesses counted when the stop comes.
+    const auto counted = [this] { return sql("SELECT COUNT(*) FROM wrong_logins").value(0).toInt(); };
+    for (int attempt = 0; attempt < 200 && counted() < pupils / 2; ++attempt)
+        std::this_thread::sleep_for(5ms);
+    program.terminate();
+
+    for (QTcpSocket& socket : logins)
+        EXPECT_THAT(readAnswer(socket).status, testing::AnyOf(200, 503));
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(counted(), 0) << "A login answered 503 still counts as a wrong guess.";
+}
+
 TEST_F(Running, AfterSigtermItLetsNobodyInAndEndsOnceTheWriteUnderWayIsOver)
 {
     launch();
