@@ -83,4 +83,11 @@ void Crowd::setBusy(quint64 connection, bool isBusy)
     (isBusy ? network.busy : network.idle).insert(connection);
 }
 
+void Crowd::forgetEnds()
+{
+    const std::scoped_lock lock(m_mutex);
+    for (auto& [id, connection] : m_connections)
+        connection.end = nullptr;
+}
+
 } // namespace kinetra::server

@@ -45,6 +45,10 @@ public:
     /// A connection with a request under way is closed to make room only where there is no idle one.
     void setBusy(quint64 connection, bool isBusy);
 
+    /// Lets go of the ways to close the connections, which hold on to services of the listener's context, so
+    /// that none outlives them.
+    void forgetEnds();
+
 private:
     struct Connection {
         Sender sender;

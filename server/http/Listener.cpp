@@ -121,7 +121,13 @@ private:
     static constexpr rlim_t mostPerSender = 256;
     static constexpr int sendersPerCustomer = 4;
 
-    void shutdown() override {}
+    // The context shuts all its services down before it destroys any, so the connections' strands go while
+    // their service is still there.
+    void shutdown() override
+    {
+        if (crowd)
+            crowd->forgetEnds();
+    }
 };
 
 /// Lets a connection out of its crowd once it has closed.
