@@ -78,6 +78,11 @@ void Crowd::setBusy(quint64 connection, bool isBusy)
     const auto found = m_connections.find(connection);
     if (found == m_connections.end() || found->second.isEnding)
         return;
+    // A reply is sent before its end is told, so the next request on the connection can start in between.
+    int& requests = found->second.requests;
+    requests += isBusy ? 1 : -1;
+    if (requests != (isBusy ? 1 : 0))
+        return;
     Network& network = m_networks[found->second.sender.network];
     (isBusy ? network.idle : network.busy).erase(connection);
     (isBusy ? network.busy : network.idle).insert(connection);

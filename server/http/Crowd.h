@@ -42,7 +42,8 @@ public:
     /// Any connection may be let out, and more than once.
     void letOut(quint64 connection);
 
-    /// A connection with a request under way is closed to make room only where there is no idle one.
+    /// A connection with a request under way is closed to make room only where there is no idle one. Each
+    /// request that starts is ended once, though the end of one may be told after the start of the next.
     void setBusy(quint64 connection, bool isBusy);
 
     /// Lets go of the ways to close the connections, which hold on to services of the listener's context, so
@@ -53,6 +54,7 @@ private:
     struct Connection {
         Sender sender;
         std::function<void()> end;
+        int requests = 0;
         bool isEnding = false;
     };
 
