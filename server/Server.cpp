@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "server/api/Routes.h"
+#include "server/api/Time.h"
 #include "server/http/Listener.h"
 #include "server/storage/Schema.h"
 #include "server/storage/WorkerPool.h"
@@ -65,7 +66,7 @@ public:
 
 private:
     // Enough for a class that logs in together behind one address.
-    static constexpr qint64 memory = 5 * 60;
+    static constexpr qint64 memory = 5 * minute;
     static constexpr int perAddress = 50;
 
     void forget(const QByteArray& address)
@@ -161,14 +162,10 @@ struct Server::Machinery {
             if (route.release && reply.status == Status::Unavailable)
                 takeBack(route, request);
         };
-        workersFor(route.work)
-            .submit({
-                .run = [this, &route, request = std::move(request),
-                        finish](Database& database) { finish(answer(route, request, options, &database)); },
-                .refuse = [finish] { finish(busy()); },
-                .deadline = deadline,
-                .sender = sender,
-            });
+        enqueue(workersFor(route.work), sender, finish, deadline,
+                [this, &route, request = std::move(request), finish](Database& database) {
+                    finish(answer(route, request, options, &database));
+                });
     }
 
     void takeBack(const Route& route, const Request& request)

@@ -16,8 +16,8 @@ ScenePage {
     Paragraph {
         visible: page.account.LoginButton || page.account.GuestButton
         text: !page.account.GuestButton ? "An account lets you race your friends."
-            : page.account.untrusted ? "The server's certificate cannot be checked. You can still train: your hero lives on this device."
-            : "The server cannot be reached. You can still train: your hero lives on this device."
+            : (page.account.untrusted ? "The server's certificate cannot be checked." : "The server cannot be reached.")
+              + " You can still train: your hero lives on this device."
     }
     ActionButton {
         objectName: "OpenLogin"
