@@ -1,5 +1,7 @@
 #include "server/http/Crowd.h"
 
+#include <algorithm>
+
 namespace kinetra::server {
 
 Crowd::Admission Crowd::letIn(quint64 connection, const Sender& sender, std::function<void()> end)
@@ -9,15 +11,24 @@ Crowd::Admission Crowd::letIn(quint64 connection, const Sender& sender, std::fun
         heldBy(sender.network) >= m_shares.perNetwork)
         return Admission::OverShare;
     std::function<void()> endToMakeRoom;
-    if (std::ssize(m_connections) >= m_room) {
+    if (m_count >= m_room) {
         endToMakeRoom = makeRoomFor(sender);
         if (!endToMakeRoom)
             return Admission::NoRoom;
     }
 
-    ++m_bySender[sender.address];
-    m_networks[sender.network].idle.insert(connection);
-    m_connections.insert_or_assign(connection, Connection{sender, std::move(end)});
+    Shard& shard = shardOf(connection);
+    {
+        const std::scoped_lock shardLock(shard.mutex);
+        auto [entry, isNew] = shard.connections.try_emplace(connection, std::make_unique<Connection>());
+        if (isNew) {
+            entry->second->sender = sender;
+            entry->second->end = std::move(end);
+            ++m_count;
+            ++m_bySender[sender.address];
+            m_networks[sender.network].held.emplace(connection, entry->second.get());
+        }
+    }
     lock.unlock();
     if (!endToMakeRoom)
         return Admission::In;
@@ -44,11 +55,14 @@ std::function<void()> Crowd::makeRoomFor(const Sender& sender)
     if (!biggest)
         return {};
 
-    // It no longer counts as held, so that the next newcomer finds another.
-    std::set<quint64>& chosenFrom = biggest->idle.empty() ? biggest->busy : biggest->idle;
-    const auto chosen = biggest->idle.empty() ? std::prev(chosenFrom.end()) : chosenFrom.begin();
-    Connection& victim = m_connections.at(*chosen);
-    chosenFrom.erase(chosen);
+    // A request may start on the chosen one at any moment; it is then cut short, as it would be a moment
+    // later. It no longer counts as held, so that the next newcomer finds another.
+    auto chosen = std::find_if(biggest->held.begin(), biggest->held.end(),
+                               [](const auto& held) { return held.second->requests.load() == 0; });
+    if (chosen == biggest->held.end())
+        chosen = std::prev(chosen);
+    Connection& victim = *chosen->second;
+    biggest->held.erase(chosen);
     victim.isEnding = true;
     ++m_ending;
     return victim.end;
@@ -57,42 +71,43 @@ std::function<void()> Crowd::makeRoomFor(const Sender& sender)
 void Crowd::letOut(quint64 connection)
 {
     const std::scoped_lock lock(m_mutex);
-    const auto found = m_connections.find(connection);
-    if (found == m_connections.end())
+    Shard& shard = shardOf(connection);
+    const std::scoped_lock shardLock(shard.mutex);
+    const auto found = shard.connections.find(connection);
+    if (found == shard.connections.end())
         return;
-    const Sender& sender = found->second.sender;
+    const Sender& sender = found->second->sender;
     if (--m_bySender[sender.address] == 0)
         m_bySender.remove(sender.address);
-    Network& network = m_networks[sender.network];
-    network.idle.erase(connection);
-    network.busy.erase(connection);
-    if (network.connections() == 0)
-        m_networks.remove(sender.network);
-    m_ending -= found->second.isEnding;
-    m_connections.erase(found);
+    // One that was being closed may have been its network's last.
+    if (const auto network = m_networks.find(sender.network); network != m_networks.end()) {
+        network->held.erase(connection);
+        if (network->connections() == 0)
+            m_networks.erase(network);
+    }
+    m_ending -= found->second->isEnding;
+    --m_count;
+    shard.connections.erase(found);
 }
 
 void Crowd::setBusy(quint64 connection, bool isBusy)
 {
-    const std::scoped_lock lock(m_mutex);
-    const auto found = m_connections.find(connection);
-    if (found == m_connections.end() || found->second.isEnding)
-        return;
+    Shard& shard = shardOf(connection);
+    const std::scoped_lock lock(shard.mutex);
+    const auto found = shard.connections.find(connection);
     // A reply is sent before its end is told, so the next request on the connection can start in between.
-    int& requests = found->second.requests;
-    requests += isBusy ? 1 : -1;
-    if (requests != (isBusy ? 1 : 0))
-        return;
-    Network& network = m_networks[found->second.sender.network];
-    (isBusy ? network.idle : network.busy).erase(connection);
-    (isBusy ? network.busy : network.idle).insert(connection);
+    if (found != shard.connections.end())
+        found->second->requests += isBusy ? 1 : -1;
 }
 
 void Crowd::forgetEnds()
 {
     const std::scoped_lock lock(m_mutex);
-    for (auto& [id, connection] : m_connections)
-        connection.end = nullptr;
+    for (Shard& shard : m_shards) {
+        const std::scoped_lock shardLock(shard.mutex);
+        for (auto& [id, connection] : shard.connections)
+            connection->end = nullptr;
+    }
 }
 
 } // namespace kinetra::server

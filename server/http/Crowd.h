@@ -4,9 +4,12 @@
 
 #include <QHash>
 
+#include <array>
+#include <atomic>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
-#include <set>
 #include <unordered_map>
 
 namespace kinetra::server {
@@ -44,40 +47,48 @@ public:
 
     /// A connection with a request under way is closed to make room only where there is no idle one. Each
     /// request that starts is ended once, though the end of one may be told after the start of the next.
+    /// Every request tells both, so they take no lock that a newcomer waits for.
     void setBusy(quint64 connection, bool isBusy);
 
     /// Lets go of the ways to close the connections, which hold on to services of the listener's context, so
     /// that none outlives them.
     void forgetEnds();
 
-private:
-    struct Connection {
-        Sender sender;
-        std::function<void()> end;
-        int requests = 0;
-        bool isEnding = false;
-    };
-
-    struct Network {
-        /// Oldest first.
-        std::set<quint64> idle;
-        std::set<quint64> busy;
-
-        int connections() const { return static_cast<int>(idle.size() + busy.size()); }
-    };
-
-public:
     /// Closes can lag behind newcomers, so this many may be let in beyond the room.
     static constexpr int mostEnding = 16;
 
 private:
+    struct Connection {
+        Sender sender;
+        std::function<void()> end;
+        std::atomic<int> requests = 0;
+        bool isEnding = false;
+    };
+
+    /// Connections are found by their number in one of these, each with a lock of its own, so that requests
+    /// on different connections seldom wait for each other.
+    struct Shard {
+        std::mutex mutex;
+        std::unordered_map<quint64, std::unique_ptr<Connection>> connections;
+    };
+
+    struct Network {
+        /// Those that are not being closed, oldest first.
+        std::map<quint64, Connection*> held;
+
+        int connections() const { return static_cast<int>(held.size()); }
+    };
+
+    Shard& shardOf(quint64 connection) { return m_shards[connection % m_shards.size()]; }
     int heldBy(const QByteArray& network) const;
     std::function<void()> makeRoomFor(const Sender& sender);
 
     const Shares m_shares;
     const int m_room;
+    std::array<Shard, 64> m_shards;
+    /// Guards all but the counts of requests; taken before a shard's lock.
     std::mutex m_mutex;
-    std::unordered_map<quint64, Connection> m_connections;
+    int m_count = 0;
     QHash<QByteArray, int> m_bySender;
     QHash<QByteArray, Network> m_networks;
     int m_ending = 0;

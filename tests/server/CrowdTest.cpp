@@ -40,5 +40,14 @@ TEST_F(Crowded, AConnectionStaysBusyWhenItsNextRequestStartsBeforeTheLastIsToldT
     EXPECT_EQ(closedForNewcomer(), 3u);
 }
 
+TEST_F(Crowded, AConnectionClosedForANewcomerMayBeTheLastOfItsNetworkToGo)
+{
+    EXPECT_EQ(closedForNewcomer(), 1u);
+    for (const quint64 connection : {2, 3, 1})
+        crowd.letOut(connection);
+    for (quint64 connection = 5; connection <= 6; ++connection)
+        EXPECT_EQ(crowd.letIn(connection, holder, [] {}), Crowd::Admission::In);
+}
+
 } // namespace
 } // namespace kinetra::server
