@@ -30,6 +30,11 @@ restinio::incoming_http_msg_limits_t requestLimits()
         .max_body_size(4096);
 }
 
+/// A finished accept waits its turn behind the work of every open connection before the next one starts, so
+/// with one at a time a server busy with a few thousand took some fifty newcomers a second. This many are
+/// taken at each turn, which keeps pace with many times that.
+constexpr rlim_t acceptsAtOnce = 32;
+
 /// How many more file descriptors the process may open.
 rlim_t freeDescriptors()
 {
@@ -44,11 +49,12 @@ rlim_t freeDescriptors()
     return limit.rlim_cur > rlim_t(lowestFree) ? limit.rlim_cur - lowestFree : 0;
 }
 
-/// What the databases and the process's own files may need.
+/// What the databases and the process's own files may need, and the connections accepted at one turn, which
+/// hold descriptors before the doorkeeper sees them.
 rlim_t sparedDescriptors(const Options& options)
 {
     constexpr rlim_t descriptorsPerDatabase = 3;
-    return 64 + descriptorsPerDatabase * (options.readingThreads + options.passwordThreads);
+    return 64 + acceptsAtOnce + descriptorsPerDatabase * (options.readingThreads + options.passwordThreads);
 }
 
 /// RESTinio never accepts again once an accept has failed, so newcomers are turned away before the process
@@ -397,6 +403,7 @@ private:
                 fcntl(acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
             })
             .socket_options_setter(Doorkeeper(options))
+            .concurrent_accepts_count(acceptsAtOnce)
             .connection_state_listener(std::make_shared<Departures>(crowd))
             .incoming_http_msg_limits(requestLimits())
             .read_next_http_message_timelimit(options.patience)

@@ -3,11 +3,13 @@
 #include "server/storage/Database.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+#include <asio.hpp>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -22,6 +24,102 @@
 
 namespace kinetra::server {
 namespace {
+
+/// Connections from many addresses on threads of their own, each asking the cheapest question again as soon
+/// as it has been answered, until the throng goes.
+class Throng {
+public:
+    Throng(quint16 port, const std::vector<QString>& addresses, int connectionsEach)
+    {
+        const asio::ip::tcp::endpoint server(asio::ip::address_v4::loopback(), port);
+        for (const QString& address : addresses) {
+            for (int count = 0; count < connectionsEach; ++count)
+                m_members.emplace_back(std::make_shared<Member>(m_context, *this))->start(address, server);
+        }
+        for (int count = 0; count < 4; ++count)
+            m_threads.emplace_back([this] { m_context.run(); });
+    }
+
+    ~Throng()
+    {
+        m_context.stop();
+        m_threads.clear();
+    }
+
+    int answers() const { return m_answers; }
+    int failures() const { return m_failures; }
+
+private:
+    struct Member : std::enable_shared_from_this<Member> {
+        Member(asio::io_context& context, Throng& throng) : socket(context), throng(throng) {}
+
+        void start(const QString& address, const asio::ip::tcp::endpoint& server)
+        {
+            socket.open(asio::ip::tcp::v4());
+            socket.bind({asio::ip::make_address(address.toStdString()), 0});
+            socket.async_connect(server, [self = shared_from_this()](asio::error_code error) {
+                if (!self->failed(error))
+                    self->ask();
+            });
+        }
+
+        void ask()
+        {
+            static constexpr std::string_view question =
+                "GET /kinetra/new_version.php?Current_version=1.0.0 HTTP/1.1\r\n\r\n";
+            asio::async_write(socket, asio::buffer(question),
+                              [self = shared_from_this()](asio::error_code error, std::size_t) {
+                                  if (!self->failed(error))
+                                      self->readHeader();
+                              });
+        }
+
+        void readHeader()
+        {
+            asio::async_read_until(
+                socket, reply, "\r\n\r\n",
+                [self = shared_from_this()](asio::error_code error, std::size_t size) {
+                    if (self->failed(error))
+                        return;
+                    const std::string header(asio::buffers_begin(self->reply.data()),
+                                             asio::buffers_begin(self->reply.data()) + size);
+                    self->reply.consume(size);
+                    const auto length = header.find("Content-Length: ");
+                    self->readBody(length == std::string::npos ? 0 : std::stoul(header.substr(length + 16)));
+                });
+        }
+
+        void readBody(std::size_t length)
+        {
+            const std::size_t missing = length - std::min(length, reply.size());
+            asio::async_read(socket, reply, asio::transfer_exactly(missing),
+                             [self = shared_from_this(), length](asio::error_code error, std::size_t) {
+                                 if (self->failed(error))
+                                     return;
+                                 self->reply.consume(length);
+                                 ++self->throng.m_answers;
+                                 self->ask();
+                             });
+        }
+
+        bool failed(asio::error_code error)
+        {
+            if (error && error != asio::error::operation_aborted)
+                ++throng.m_failures;
+            return bool(error);
+        }
+
+        asio::ip::tcp::socket socket;
+        asio::streambuf reply;
+        Throng& throng;
+    };
+
+    asio::io_context m_context;
+    std::vector<std::shared_ptr<Member>> m_members;
+    std::atomic<int> m_answers = 0;
+    std::atomic<int> m_failures = 0;
+    std::vector<std::jthread> m_threads;
+};
 
 struct Running : ApiTest {
     void start(const QStringList& arguments)
@@ -298,6 +396,41 @@ TEST_F(Running, AHundredAddressesAtTheirLimitsShutNobodyOut)
         EXPECT_THAT(playerIsAnswered(), testing::Each(200));
         endSiege();
     }
+}
+
+TEST_F(Running, AFreshConnectionIsAnsweredWhileAThrongAsksBackToBack)
+{
+    constexpr int addresses = 100;
+    constexpr int connectionsEach = 80;
+    rlimit many{};
+    getrlimit(RLIMIT_NOFILE, &many);
+    ASSERT_GE(many.rlim_max, rlim_t(addresses * connectionsEach + 500))
+        << "The throng needs more descriptors.";
+    many.rlim_cur = many.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &many);
+    program.setChildProcessModifier([many] {
+        const rlimit limit{std::min<rlim_t>(many.rlim_max, 20'000), std::min<rlim_t>(many.rlim_max, 20'000)};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    });
+    launch({"--threads", "7"});
+
+    std::vector<QString> senders;
+    for (int index = 0; index < addresses; ++index)
+        senders.push_back(QString("127.0.4.%1").arg(index + 1));
+    const Throng throng(port, senders, connectionsEach);
+    // Whatever has waited as long as the server gives a request would be too late for the game.
+    const std::chrono::milliseconds deadline = Options{}.workTime;
+    for (int round = 0; round < 3; ++round) {
+        std::this_thread::sleep_for(2s);
+        QTcpSocket fresh;
+        ASSERT_TRUE(begin(fresh, {.address = "127.0.0.9"}, "GET", "new_version.php?Current_version=1.0.0"));
+        const QDeadlineTimer answered(deadline);
+        while (fresh.state() == QTcpSocket::ConnectedState && !answered.hasExpired())
+            fresh.waitForReadyRead(int(answered.remainingTime()));
+        EXPECT_TRUE(fresh.readAll().startsWith("HTTP/1.1 200")) << "round " << round;
+    }
+    EXPECT_GT(throng.answers(), 0);
+    EXPECT_EQ(throng.failures(), 0);
 }
 
 TEST_F(Running, AnAddressMayHold256ConnectionsAndOneMoreOnceOneCloses)
