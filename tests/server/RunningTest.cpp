@@ -14,6 +14,7 @@
 #include <future>
 #include <latch>
 #include <list>
+#include <map>
 #include <thread>
 
 #include <netinet/in.h>
@@ -402,17 +403,27 @@ TEST_F(Running, LoginsTurnedAwayByAStopLeaveNoWrongGuess)
         ASSERT_EQ(signUp(QString("pupil%1").arg(index)), 200);
     std::list<QTcpSocket> logins(pupils);
     int index = 0;
-    for (QTcpSocket& socket : logins)
-        ASSERT_TRUE(begin(socket, guest, "POST", "login-datacode.php",
-                          QString("{'username':'pupil%1','password':'secret'}").arg(index++)));
+    // Each from an address of its own, whose share of the queue it does not fill, so that only the stop
+    // answers 503.
+    for (QTcpSocket& socket : logins) {
+        ASSERT_TRUE(begin(socket, {.address = QString("127.0.5.%1").arg(1 + index)}, "POST",
+                          "login-datacode.php",
+                          QString("{'username':'pupil%1','password':'secret'}").arg(index)));
+        ++index;
+    }
     // One password is weighed at a time, so most wait with their guesses counted when the stop comes.
     const auto counted = [this] { return sql("SELECT COUNT(*) FROM wrong_logins").value(0).toInt(); };
-    for (int attempt = 0; attempt < 200 && counted() < pupils / 2; ++attempt)
+    int waiting = 0;
+    for (int attempt = 0; attempt < 200 && (waiting = counted()) < pupils / 2; ++attempt)
         std::this_thread::sleep_for(5ms);
+    ASSERT_GE(waiting, pupils / 2) << "The stop would have come to logins that were not waiting.";
     program.terminate();
 
+    std::map<int, int> statuses;
     for (QTcpSocket& socket : logins)
-        EXPECT_THAT(readAnswer(socket).status, testing::AnyOf(200, 503));
+        ++statuses[readAnswer(socket).status];
+    EXPECT_EQ(statuses[200] + statuses[503], pupils);
+    ASSERT_GT(statuses[503], 0) << "The stop turned no login away.";
     ASSERT_TRUE(program.waitForFinished());
     EXPECT_EQ(counted(), 0) << "A login answered 503 still counts as a wrong guess.";
 }
