@@ -24,12 +24,15 @@
 namespace kinetra::server {
 namespace {
 
+constexpr const char* ownNetworkVariable = "KINETRA_TEST_OWN_NETWORK";
+
 struct Running : ApiTest {
     void start(const QStringList& arguments)
     {
         program.setEnvironment(QProcess::systemEnvironment() << "KINETRA_API_TOKEN=" + options.apiToken);
+        const QString host = options.address.contains(':') ? '[' + options.address + ']' : options.address;
         program.start(KINETRA_SERVER_PROGRAM,
-                      QStringList{"--listen", "127.0.0.1:0", "--database", options.database} + arguments);
+                      QStringList{"--listen", host + ":0", "--database", options.database} + arguments);
     }
 
     /// Starts kinetra-server in place of the fixture's own server.
@@ -92,6 +95,53 @@ struct Running : ApiTest {
             });
         }
         opened->wait();
+    }
+
+    /// Whether the test runs in a network of its own, where every address in fd00::/48 is the machine's.
+    static bool inNetworkOfItsOwn() { return qEnvironmentVariableIsSet(ownNetworkVariable); }
+
+    /// Runs the test again in a network of its own, and takes on its outcome. Only such a network has the
+    /// addresses of many IPv6 networks to connect from.
+    void runInNetworkOfItsOwn()
+    {
+        const auto unshare = [](const QStringList& arguments, QProcess& process) {
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.start("unshare", arguments);
+            return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+                   process.exitCode() == 0;
+        };
+        // Whoever is not root, or is root without the right to make namespaces, needs one of users too.
+        const QList<QStringList> ways{{"--net"}, {"--net", "--map-root-user"}};
+        const auto way = std::ranges::find_if(ways, [&](const QStringList& flags) {
+            QProcess probe;
+            return unshare(flags + QStringList{"true"}, probe);
+        });
+        if (way == ways.end())
+            GTEST_SKIP() << "No network namespace can be made here, and only one has the addresses needed.";
+
+        // Any address of the range may be bound, by a server or a client, once the range is routed to lo.
+        const QString setUp = "ip link set lo up && ip -6 route add local fd00::/48 dev lo &&"
+                              " echo 1 > /proc/sys/net/ipv6/ip_nonlocal_bind && exec \"$@\"";
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        QProcess inside;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(ownNetworkVariable, "1");
+        inside.setProcessEnvironment(environment);
+        const QString name = QString("%1.%2").arg(test.test_suite_name(), test.name());
+        const bool passed =
+            unshare(*way + QStringList{"sh", "-c", setUp, "sh", QCoreApplication::applicationFilePath(),
+                                       "--gtest_filter=" + name},
+                    inside);
+        const QByteArray output = inside.readAll();
+        EXPECT_TRUE(passed && output.contains("[       OK ] " + name.toUtf8()))
+            << "In a network of its own:\n"
+            << output.toStdString();
+    }
+
+    /// The first address of the IPv6 network of 64 bits `sub` in the network of 56 bits `network`.
+    static Client inIpv6Network(int network, int sub = 0)
+    {
+        return {.address = QString("fd00:0:0:%1::1").arg(network * 256 + sub, 0, 16)};
     }
 
     void endSiege()
