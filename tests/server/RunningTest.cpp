@@ -478,6 +478,66 @@ TEST_F(Running, LoginsTurnedAwayByAStopLeaveNoWrongGuess)
     EXPECT_EQ(counted(), 0) << "A login answered 503 still counts as a wrong guess.";
 }
 
+TEST_F(Running, TwoIpv6NetworksOf56BitsCannotStopTheLoginsAtAName)
+{
+    if (!inNetworkOfItsOwn())
+        return runInNetworkOfItsOwn();
+    options.address = "fd00::1";
+    launch();
+    const Client owner = inIpv6Network(3);
+    ASSERT_EQ(signUp("ada", "secret", false, owner), 200);
+
+    // Every network of 64 bits in two of 56, which one customer may hold, guesses wrong until it may not.
+    // Were each of 64 bits an address, the first 460 would stop all logins at her.
+    for (const int network : {1, 2}) {
+        for (int sub = 0; sub < 256; ++sub) {
+            for (int guess = 0; guess < 5 && logIn("ada", "guess", inIpv6Network(network, sub)).status == 401;
+                 ++guess) {
+            }
+        }
+    }
+    EXPECT_EQ(logIn("ada", "secret", owner).status, 200);
+}
+
+TEST_F(Running, TheLimitsOfAnAddressHoldAcrossTheIpv6NetworksOf64BitsInOneOf56)
+{
+    if (!inNetworkOfItsOwn())
+        return runInNetworkOfItsOwn();
+    options.address = "fd00::1";
+    launch();
+    ASSERT_EQ(signUp("ada", "secret", false, inIpv6Network(1)), 200);
+
+    struct Limit {
+        const char* what;
+        int allowed;
+        int status;
+        std::function<int(const Client&, int)> attempt;
+    };
+    const Limit limits[] = {
+        {"wrong guesses at a name", 5, 401,
+         [this](const Client& from, int) { return logIn("ada", "guess", from).status; }},
+        {"wrong guesses in all", 25, 401,
+         [this](const Client& from, int count) {
+             return logIn(QString("nobody%1").arg(count), "guess", from).status;
+         }},
+        {"right logins", 50, 200,
+         [this](const Client& from, int) { return logIn("ada", "secret", from).status; }},
+        {"new accounts", 10, 200,
+         [this](const Client& from, int count) {
+             return signUp(QString("new%1").arg(count), "x", false, from);
+         }},
+    };
+    int network = 1;
+    for (const auto& [what, allowed, status, attempt] : limits) {
+        SCOPED_TRACE(what);
+        ++network;
+        for (int count = 0; count < allowed; ++count)
+            ASSERT_EQ(attempt(inIpv6Network(network, count), count), status) << count;
+        EXPECT_EQ(attempt(inIpv6Network(network, allowed), allowed), 429);
+        EXPECT_EQ(attempt(inIpv6Network(100 + network), allowed + 1), status) << "A stranger was held to it.";
+    }
+}
+
 TEST_F(Running, AfterSigtermItLetsNobodyInAndEndsOnceTheWriteUnderWayIsOver)
 {
     launch();
