@@ -134,7 +134,8 @@ struct Server::Machinery {
 
         const Route& route = **found;
         if (route.countsLogins) {
-            const QByteArray address = request.sender.address;
+            // As for the wrong guesses, an IPv6 network of 56 bits is one address.
+            const QByteArray address = request.sender.network;
             if (!logins.take(address, options.now().toSecsSinceEpoch()))
                 return respond(
                     Refusal{Status::TooManyRequests, "Too many logins from here. Try again in a few minutes."}

@@ -48,6 +48,12 @@ struct PlayersID {
     KINETRA_FIELDS(ID)
 };
 
+/// The sender as the limits count it: one customer may hold an IPv6 network of 56 bits, which has 256 of 64.
+QString peerOf(const Call& call)
+{
+    return call.request.sender.network;
+}
+
 Refusal wrongLogin()
 {
     return {Status::Unauthorized, "The name or the password is wrong."};
@@ -98,7 +104,7 @@ QString guessedName(const Call& call, const Credentials& given)
         throw wrongLogin();
 
     const QString key = nameKey(given.name);
-    const QString peer = call.request.sender.address;
+    const QString peer = peerOf(call);
     const qint64 forgottenUntil = call.now - wrongLoginMemory;
     Database& database = *call.database;
     const auto guessers = database.rows<QString>(
@@ -121,7 +127,7 @@ void reserveGuess(const Call& call, const Credentials& given)
     Database& database = *call.database;
     database.run("DELETE FROM wrong_logins WHERE tried_at <= ?", {call.now - wrongLoginMemory});
     database.run("INSERT INTO wrong_logins (name_key, peer, tried_at) VALUES (?, ?, ?)",
-                 {key, QString(call.request.sender.address), call.now});
+                 {key, peerOf(call), call.now});
 }
 
 void takeBackGuess(const Call& call, const QString& key)
@@ -130,8 +136,7 @@ void takeBackGuess(const Call& call, const QString& key)
     static const QString takeBack = "DELETE FROM wrong_logins WHERE %1 IN (SELECT %1 FROM wrong_logins"
                                     " WHERE name_key = ? AND peer = ? ORDER BY tried_at DESC LIMIT 1)";
     Database& database = *call.database;
-    database.run(takeBack.arg(database.isPostgres() ? "ctid" : "rowid"),
-                 {key, QString(call.request.sender.address)});
+    database.run(takeBack.arg(database.isPostgres() ? "ctid" : "rowid"), {key, peerOf(call)});
 }
 
 /// The account that the request's name and password open. Its guess is for the caller to take back.
@@ -177,7 +182,7 @@ void refuseSignUp(const Call& call, const NewAccount& account)
                           {account.key, account.lookalike}))
         throw Refusal{Status::NameTaken, "That name is taken, or too like another player's."};
     const int recent = *database.row<int>("SELECT COUNT(*) FROM sign_ups WHERE peer = ? AND signed_up_at > ?",
-                                          {QString(call.request.sender.address), call.now - signUpMemory});
+                                          {peerOf(call), call.now - signUpMemory});
     if (recent >= signUpsPerPeer)
         throw Refusal{Status::TooManyRequests,
                       "Too many new accounts from here. Try again in a few minutes."};
@@ -204,8 +209,7 @@ Reply signUp(const Call& call)
             {account.credentials.name, account.key, account.lookalike, hash, int{account.anonymous}});
         enterStandings(database, *standing);
         database.run("DELETE FROM sign_ups WHERE signed_up_at <= ?", {call.now - signUpMemory});
-        database.run("INSERT INTO sign_ups (peer, signed_up_at) VALUES (?, ?)",
-                     {QString(call.request.sender.address), call.now});
+        database.run("INSERT INTO sign_ups (peer, signed_up_at) VALUES (?, ?)", {peerOf(call), call.now});
         // A newcomer may well have tried to log in before finding the sign-up button.
         forgetWrongLogins(database, account.key);
     });

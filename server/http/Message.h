@@ -27,9 +27,11 @@ enum class Status {
 /// Where a request comes from. Whoever has one IPv6 address has its whole network of 64 bits, and a customer
 /// often one of 56.
 struct Sender {
-    /// An IPv4 address, or an IPv6 network of 64 bits.
+    /// An IPv4 address, or an IPv6 network of 64 bits. The shares of connections and queues count it as one.
     QByteArray address;
-    /// The IPv4 address again, or the IPv6 network of 56 bits around the other.
+    /// The IPv4 address again, or the IPv6 network of 56 bits around the other. The shares take turns between
+    /// these, and the limits of logins and new accounts count it as one address, as one customer may hold
+    /// all 256 networks of 64 bits in it.
     QByteArray network;
 };
 

@@ -101,7 +101,7 @@ void ApiTest::restart()
 bool ApiTest::connect(QTcpSocket& socket, const Client& client) const
 {
     socket.bind(QHostAddress(client.address));
-    socket.connectToHost(QHostAddress::LocalHost, client.port ? client.port : port);
+    socket.connectToHost(QHostAddress(options.address), client.port ? client.port : port);
     return socket.waitForConnected();
 }
 

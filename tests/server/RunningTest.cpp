@@ -16,6 +16,7 @@
 #include <future>
 #include <latch>
 #include <list>
+#include <map>
 #include <thread>
 
 #include <netinet/in.h>
@@ -121,12 +122,15 @@ private:
     std::vector<std::jthread> m_threads;
 };
 
+constexpr const char* ownNetworkVariable = "KINETRA_TEST_OWN_NETWORK";
+
 struct Running : ApiTest {
     void start(const QStringList& arguments)
     {
         program.setEnvironment(QProcess::systemEnvironment() << "KINETRA_API_TOKEN=" + options.apiToken);
+        const QString host = options.address.contains(':') ? '[' + options.address + ']' : options.address;
         program.start(KINETRA_SERVER_PROGRAM,
-                      QStringList{"--listen", "127.0.0.1:0", "--database", options.database} + arguments);
+                      QStringList{"--listen", host + ":0", "--database", options.database} + arguments);
     }
 
     /// Starts kinetra-server in place of the fixture's own server.
@@ -189,6 +193,53 @@ struct Running : ApiTest {
             });
         }
         opened->wait();
+    }
+
+    /// Whether the test runs in a network of its own, where every address in fd00::/48 is the machine's.
+    static bool inNetworkOfItsOwn() { return qEnvironmentVariableIsSet(ownNetworkVariable); }
+
+    /// Runs the test again in a network of its own, and takes on its outcome. Only such a network has the
+    /// addresses of many IPv6 networks to connect from.
+    void runInNetworkOfItsOwn()
+    {
+        const auto unshare = [](const QStringList& arguments, QProcess& process) {
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.start("unshare", arguments);
+            return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+                   process.exitCode() == 0;
+        };
+        // Whoever is not root, or is root without the right to make namespaces, needs one of users too.
+        const QList<QStringList> ways{{"--net"}, {"--net", "--map-root-user"}};
+        const auto way = std::ranges::find_if(ways, [&](const QStringList& flags) {
+            QProcess probe;
+            return unshare(flags + QStringList{"true"}, probe);
+        });
+        if (way == ways.end())
+            GTEST_SKIP() << "No network namespace can be made here, and only one has the addresses needed.";
+
+        // Any address of the range may be bound, by a server or a client, once the range is routed to lo.
+        const QString setUp = "ip link set lo up && ip -6 route add local fd00::/48 dev lo &&"
+                              " echo 1 > /proc/sys/net/ipv6/ip_nonlocal_bind && exec \"$@\"";
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        QProcess inside;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(ownNetworkVariable, "1");
+        inside.setProcessEnvironment(environment);
+        const QString name = QString("%1.%2").arg(test.test_suite_name(), test.name());
+        const bool passed =
+            unshare(*way + QStringList{"sh", "-c", setUp, "sh", QCoreApplication::applicationFilePath(),
+                                       "--gtest_filter=" + name},
+                    inside);
+        const QByteArray output = inside.readAll();
+        EXPECT_TRUE(passed && output.contains("[       OK ] " + name.toUtf8()))
+            << "In a network of its own:\n"
+            << output.toStdString();
+    }
+
+    /// The first address of the IPv6 network of 64 bits `sub` in the network of 56 bits `network`.
+    static Client inIpv6Network(int network, int sub = 0)
+    {
+        return {.address = QString("fd00:0:0:%1::1").arg(network * 256 + sub, 0, 16)};
     }
 
     void endSiege()
@@ -535,19 +586,89 @@ TEST_F(Running, LoginsTurnedAwayByAStopLeaveNoWrongGuess)
         ASSERT_EQ(signUp(QString("pupil%1").arg(index)), 200);
     std::list<QTcpSocket> logins(pupils);
     int index = 0;
-    for (QTcpSocket& socket : logins)
-        ASSERT_TRUE(begin(socket, guest, "POST", "login-datacode.php",
-                          QString("{'username':'pupil%1','password':'secret'}").arg(index++)));
+    // Each from an address of its own, whose share of the queue it does not fill, so that only the stop
+    // answers 503.
+    for (QTcpSocket& socket : logins) {
+        ASSERT_TRUE(begin(socket, {.address = QString("127.0.5.%1").arg(1 + index)}, "POST",
+                          "login-datacode.php",
+                          QString("{'username':'pupil%1','password':'secret'}").arg(index)));
+        ++index;
+    }
     // One password is weighed at a time, so most wait with their guesses counted when the stop comes.
     const auto counted = [this] { return sql("SELECT COUNT(*) FROM wrong_logins").value(0).toInt(); };
-    for (int attempt = 0; attempt < 200 && counted() < pupils / 2; ++attempt)
+    int waiting = 0;
+    for (int attempt = 0; attempt < 200 && (waiting = counted()) < pupils / 2; ++attempt)
         std::this_thread::sleep_for(5ms);
+    ASSERT_GE(waiting, pupils / 2) << "The stop would have come to logins that were not waiting.";
     program.terminate();
 
+    std::map<int, int> statuses;
     for (QTcpSocket& socket : logins)
-        EXPECT_THAT(readAnswer(socket).status, testing::AnyOf(200, 503));
+        ++statuses[readAnswer(socket).status];
+    EXPECT_EQ(statuses[200] + statuses[503], pupils);
+    ASSERT_GT(statuses[503], 0) << "The stop turned no login away.";
     ASSERT_TRUE(program.waitForFinished());
     EXPECT_EQ(counted(), 0) << "A login answered 503 still counts as a wrong guess.";
+}
+
+TEST_F(Running, TwoIpv6NetworksOf56BitsCannotStopTheLoginsAtAName)
+{
+    if (!inNetworkOfItsOwn())
+        return runInNetworkOfItsOwn();
+    options.address = "fd00::1";
+    launch();
+    const Client owner = inIpv6Network(3);
+    ASSERT_EQ(signUp("ada", "secret", false, owner), 200);
+
+    // Every network of 64 bits in two of 56, which one customer may hold, guesses wrong until it may not.
+    // Were each of 64 bits an address, the first 460 would stop all logins at her.
+    for (const int network : {1, 2}) {
+        for (int sub = 0; sub < 256; ++sub) {
+            for (int guess = 0; guess < 5 && logIn("ada", "guess", inIpv6Network(network, sub)).status == 401;
+                 ++guess) {
+            }
+        }
+    }
+    EXPECT_EQ(logIn("ada", "secret", owner).status, 200);
+}
+
+TEST_F(Running, TheLimitsOfAnAddressHoldAcrossTheIpv6NetworksOf64BitsInOneOf56)
+{
+    if (!inNetworkOfItsOwn())
+        return runInNetworkOfItsOwn();
+    options.address = "fd00::1";
+    launch();
+    ASSERT_EQ(signUp("ada", "secret", false, inIpv6Network(1)), 200);
+
+    struct Limit {
+        const char* what;
+        int allowed;
+        int status;
+        std::function<int(const Client&, int)> attempt;
+    };
+    const Limit limits[] = {
+        {"wrong guesses at a name", 5, 401,
+         [this](const Client& from, int) { return logIn("ada", "guess", from).status; }},
+        {"wrong guesses in all", 25, 401,
+         [this](const Client& from, int count) {
+             return logIn(QString("nobody%1").arg(count), "guess", from).status;
+         }},
+        {"right logins", 50, 200,
+         [this](const Client& from, int) { return logIn("ada", "secret", from).status; }},
+        {"new accounts", 10, 200,
+         [this](const Client& from, int count) {
+             return signUp(QString("new%1").arg(count), "x", false, from);
+         }},
+    };
+    int network = 1;
+    for (const auto& [what, allowed, status, attempt] : limits) {
+        SCOPED_TRACE(what);
+        ++network;
+        for (int count = 0; count < allowed; ++count)
+            ASSERT_EQ(attempt(inIpv6Network(network, count), count), status) << count;
+        EXPECT_EQ(attempt(inIpv6Network(network, allowed), allowed), 429);
+        EXPECT_EQ(attempt(inIpv6Network(100 + network), allowed + 1), status) << "A stranger was held to it.";
+    }
 }
 
 TEST_F(Running, AfterSigtermItLetsNobodyInAndEndsOnceTheWriteUnderWayIsOver)
