@@ -1,14 +1,19 @@
 #include "server/Names.h"
 
+#include <unicode/uchar.h>
 #include <unicode/uset.h>
 #include <unicode/uspoof.h>
+#include <unicode/utf16.h>
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace kinetra::server {
 
 namespace {
+
+using UniqueSet = std::unique_ptr<USet, decltype(&uset_close)>;
 
 [[noreturn]] void failIn(const char* step, UErrorCode status)
 {
@@ -28,27 +33,119 @@ const USpoofChecker* spoofChecker()
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> opened(uspoof_open(&status), &uspoof_close);
         check("uspoof_open", status);
-        USpoofChecker* setUp = opened.get();
-        uspoof_setChecks(setUp,
-                         USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE | USPOOF_HIDDEN_OVERLAY |
-                             USPOOF_CHAR_LIMIT | USPOOF_MIXED_NUMBERS,
+        // Its limits to the set recommended for identifiers, and to the scripts that they mix, refuse real
+        // names of many languages, and the signs of handles; what they guard against is weighed below.
+        uspoof_setChecks(opened.get(), USPOOF_INVISIBLE | USPOOF_HIDDEN_OVERLAY | USPOOF_MIXED_NUMBERS,
                          &status);
-        // Latin may go with one other script, but not with the Cyrillic or Greek that pass for it.
-        uspoof_setRestrictionLevel(setUp, USPOOF_MODERATELY_RESTRICTIVE);
-
-        // Names are more than identifiers: "Anne Marie", "O’Brien", "Sam_99" and "Ada 💪" are in use.
-        const std::unique_ptr<USet, decltype(&uset_close)> allowed(
-            uset_cloneAsThawed(uspoof_getRecommendedSet(&status)), &uset_close);
-        check("uspoof_getRecommendedSet", status);
-        const std::unique_ptr<USet, decltype(&uset_close)> alsoInNames(
-            uset_openPattern(u"[\\u0020-\\u007e\\u2019\\p{Emoji_Presentation}]", -1, &status), &uset_close);
-        check("uset_openPattern", status);
-        uset_addAll(allowed.get(), alsoInNames.get());
-        uspoof_setAllowedChars(setUp, allowed.get(), &status);
-        check("uspoof_setAllowedChars", status);
+        check("uspoof_setChecks", status);
         return opened;
     }();
     return checker.get();
+}
+
+UniqueSet frozenSet(const char16_t* pattern)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UniqueSet set(uset_openPattern(pattern, -1, &status), &uset_close);
+    check("uset_openPattern", status);
+    uset_freeze(set.get());
+    return set;
+}
+
+/// Emoji as keyboards type them, with U+FE0F to ask for their colour, and U+200D to join them into one.
+const USet* recommendedEmoji()
+{
+    static const UniqueSet emoji = frozenSet(u"[\\p{RGI_Emoji}]");
+    return emoji.get();
+}
+
+/// Characters that draw nothing where they stand, unless an emoji sequence or a joining script needs them.
+/// No property marks the signs that are drawn blank, so those are named.
+const USet* blanks()
+{
+    static const UniqueSet blank =
+        frozenSet(u"[\\p{Default_Ignorable_Code_Point}\\p{White_Space}-[\\u0020]"
+                  u"\\u2800\\u303F\\uFFFC\\U00013441\\U00013442\\U00016FE4\\U0001D159]");
+    return blank.get();
+}
+
+/// Letters that pass for others which the table of confusable characters does not take them for: small
+/// capitals, which draw as capitals, and Arabic's forms for the start, middle or end of a word, or for a
+/// phrase, which draw as the letters that a font joins into them. Small capitals are known by their names.
+const USet* passingForOthers()
+{
+    static const UniqueSet letters = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UniqueSet found(
+            uset_openPattern(u"[\\p{dt=Initial}\\p{dt=Medial}\\p{dt=Final}\\p{dt=Isolated}]", -1, &status),
+            &uset_close);
+        check("uset_openPattern", status);
+        u_enumCharNames(
+            0, UCHAR_MAX_VALUE + 1,
+            [](void* set, UChar32 character, UCharNameChoice, const char* name, int32_t length) -> UBool {
+                const std::string_view spelt(name, static_cast<size_t>(length));
+                if (spelt.find("SMALL CAPITAL") != std::string_view::npos && u_isalpha(character))
+                    uset_add(static_cast<USet*>(set), character);
+                return true;
+            },
+            found.get(), U_UNICODE_CHAR_NAME, &status);
+        check("u_enumCharNames", status);
+        uset_freeze(found.get());
+        return found;
+    }();
+    return letters.get();
+}
+
+/// IDNA's rules for the joiners: either may follow a virama, and U+200C may stand between letters that join
+/// across it, with only transparent characters, as marks, between it and them.
+bool joinerMayStand(const char16_t* text, int32_t length, int32_t at)
+{
+    if (at == 0)
+        return false;
+    constexpr uint8_t virama = 9;
+    UChar32 character = 0;
+    int32_t before = at;
+    U16_PREV(text, 0, before, character);
+    if (u_getCombiningClass(character) == virama)
+        return true;
+    if (text[at] != u'\u200c')
+        return false;
+
+    const auto joining = [](UChar32 character) {
+        return u_getIntPropertyValue(character, UCHAR_JOINING_TYPE);
+    };
+    while (joining(character) == U_JT_TRANSPARENT) {
+        if (before == 0)
+            return false;
+        U16_PREV(text, 0, before, character);
+    }
+    const auto onwards = joining(character);
+    int32_t after = at + 1;
+    do {
+        if (after == length)
+            return false;
+        U16_NEXT(text, after, length, character);
+    } while (joining(character) == U_JT_TRANSPARENT);
+    const auto back = joining(character);
+    return (onwards == U_JT_LEFT_JOINING || onwards == U_JT_DUAL_JOINING) &&
+           (back == U_JT_RIGHT_JOINING || back == U_JT_DUAL_JOINING);
+}
+
+/// Whether the text holds a character of the set.
+bool holdsAnyOf(const USet* set, const QString& text)
+{
+    const auto length = static_cast<int32_t>(text.size());
+    return uset_span(set, reinterpret_cast<const char16_t*>(text.constData()), length,
+                     USET_SPAN_NOT_CONTAINED) < length;
+}
+
+/// Latin with Cyrillic or Greek, whose letters pass for each other's. A character that may be written in
+/// either, as some marks are, takes no side.
+bool mixesLatinWithItsLookalikes(const QString& name)
+{
+    static const UniqueSet latin = frozenSet(u"[\\p{scx=Latin}-\\p{scx=Cyrillic}-\\p{scx=Greek}]");
+    static const UniqueSet lookalikes = frozenSet(u"[[\\p{scx=Cyrillic}\\p{scx=Greek}]-\\p{scx=Latin}]");
+    return holdsAnyOf(latin.get(), name) && holdsAnyOf(lookalikes.get(), name);
 }
 
 QString skeletonOf(const QString& text)
@@ -87,13 +184,34 @@ QString lookalikeKey(const QString& name)
     return skeletonOf(skeletonOf(name.simplified()).toCaseFolded());
 }
 
+bool holdsInvisible(const QString& name)
+{
+    const auto* text = reinterpret_cast<const char16_t*>(name.constData());
+    const auto length = static_cast<int32_t>(name.size());
+    for (int32_t at = 0; at < length;) {
+        if (const int32_t emoji =
+                uset_span(recommendedEmoji(), text + at, length - at, USET_SPAN_CONTAINED)) {
+            at += emoji;
+            continue;
+        }
+        UChar32 character = 0;
+        int32_t next = at;
+        U16_NEXT(text, next, length, character);
+        const bool isJoiner = character == 0x200c || character == 0x200d;
+        if (uset_contains(blanks(), character) && !(isJoiner && joinerMayStand(text, length, at)))
+            return true;
+        at = next;
+    }
+    return false;
+}
+
 bool mayDeceive(const QString& name)
 {
     UErrorCode status = U_ZERO_ERROR;
     const int32_t failed = uspoof_check2(spoofChecker(), reinterpret_cast<const char16_t*>(name.constData()),
                                          static_cast<int32_t>(name.size()), nullptr, &status);
     check("uspoof_check2", status);
-    return failed != 0;
+    return failed != 0 || mixesLatinWithItsLookalikes(name) || holdsAnyOf(passingForOthers(), name);
 }
 
 } // namespace kinetra::server

@@ -11,10 +11,18 @@ QString nameKey(const QString& name);
 /// table of confusable characters. It may be longer than the name. Throws `std::runtime_error` if ICU fails.
 QString lookalikeKey(const QString& name);
 
-/// Whether a new name may deceive in a way that its look-alike key cannot show: a mark hidden by the letter
-/// that it sits on, as the dot of an i; a mark that draws nothing, or the same mark twice; a character
-/// outside Unicode's recommended set for identifiers, the blank, ASCII and emoji aside; scripts mixed beyond
-/// what real names mix; or digits of two systems. Throws `std::runtime_error` if ICU fails.
+/// Whether a new name holds a character that draws nothing where it stands: one that a font may ignore, a
+/// blank other than the space, or a sign drawn blank, as U+2800. Within an emoji sequence that Unicode
+/// recommends, U+FE0F, U+200D and the tags of a flag may stand; U+200C and U+200D after a virama, and U+200C
+/// between letters that join across it, as IDNA lets them. Throws `std::runtime_error` if ICU fails.
+bool holdsInvisible(const QString& name);
+
+/// Whether a new name may pass for another in a way that its look-alike key cannot show: a mark hidden by the
+/// letter that it sits on, as the dot of an i, or the same mark twice on one letter; Latin with Cyrillic or
+/// Greek; digits of two systems; small capitals, which pass for capitals; or Arabic's presentation forms,
+/// which pass for the letters that a font joins into them. Any other letter, mark, digit, sign or emoji of
+/// any script, and other scripts mixed, may deceive no more than the key shows. Throws `std::runtime_error`
+/// if ICU fails.
 bool mayDeceive(const QString& name);
 
 } // namespace kinetra::server

@@ -8,6 +8,8 @@
 #include "server/api/Standings.h"
 #include "server/api/Time.h"
 
+#include <unicode/uchar.h>
+
 namespace kinetra::server {
 
 namespace {
@@ -69,9 +71,11 @@ Credentials credentialsOf(const Call& call)
 
 bool isValidName(const QString& name)
 {
+    // What draws nothing is weighed at sign-up where it stands, as emoji and some scripts need joiners.
     const auto isPrintable = [](char32_t character) {
-        return QChar::isPrint(character) && character != QChar::LineSeparator &&
-               character != QChar::ParagraphSeparator;
+        return (QChar::isPrint(character) ||
+                u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) &&
+               character != QChar::LineSeparator && character != QChar::ParagraphSeparator;
     };
     const auto characters = name.toUcs4();
     return !name.trimmed().isEmpty() && fitsAName(name) && std::ranges::all_of(characters, isPrintable);
@@ -161,7 +165,7 @@ NewAccount newAccountOf(const Call& call)
 {
     NewAccount account{credentialsOf(call), call.fields.flag("anonymous"), {}, {}};
     const QString& name = account.credentials.name;
-    if (!isValidName(name) || !hasBaseCharacter(name))
+    if (!isValidName(name) || !hasBaseCharacter(name) || holdsInvisible(name))
         throw Refusal{Status::BadRequest, "A name is 1 to 32 visible characters."};
     if (mayDeceive(name))
         throw Refusal{Status::BadRequest, "That name could pass for another."};

@@ -86,28 +86,72 @@ TEST_F(Accounts, NamesArePrintableShortAndUnique)
     EXPECT_EQ(signUp("ada", ""), 400);
 }
 
-// What the look-alike key cannot see: a hidden dot, a mark or sign that draws nothing, letters from outside
-// the set that names are made of. The names that players bring from their own languages still pass.
+// What the look-alike key cannot see: a hidden or doubled mark, a character that draws nothing where it
+// stands, Latin among Cyrillic or Greek, digits of two systems, small capitals and presentation forms. Any
+// other letter, sign or emoji of any script passes, and so do the joiners where they draw.
 TEST_F(Accounts, NewNamesMayNotDrawAsATakenOne)
 {
     ASSERT_EQ(signUp("Mike"), 200);
     ASSERT_EQ(signUp("Sam"), 200);
-    for (const char* name :
-         {"Mi\\u0307ke", "Mi\\u0307ke\\u0307", "Mike\\u303f", "Mike\\u0345", "S\\u1d00\\u1d0d", "Mike\\u200d",
-          "M\\u0456ke", "M\\u0131\\u0307ke", "Mike1\\u0662"})
-        EXPECT_EQ(signUp(name), 400) << name;
+    const QByteArray unseen = "A name is 1 to 32 visible characters.";
+    const QByteArray deceiving = "That name could pass for another.";
+    const std::pair<const char*, const QByteArray&> refusals[] = {
+        {"Mi\\u0307ke", deceiving},
+        {"Mi\\u0307ke\\u0307", deceiving},
+        {"M\\u0131\\u0307ke", deceiving},
+        {"Mike\\u0345", deceiving},
+        {"M\\u0456ke", deceiving},
+        {"S\\u03b1m", deceiving},
+        {"Mike1\\u0662", deceiving},
+        {"S\\u1d00\\u1d0d", deceiving},
+        {"\\u0299\\u1d07\\u0274", deceiving},
+        {"\\ufee3\\ufea4\\ufee4\\ufeaa", deceiving},
+        {"Mike\\u303f", unseen},
+        {"Sam\\u2800", unseen},
+        {"Sam\\u3000Lee", unseen},
+        {"Sam\\u00a0Lee", unseen},
+        {"Sam\\u2063", unseen},
+        {"Mike\\u200d", unseen},
+        {"Mi\\u200dke", unseen},
+        {"Mike\\u200d💪", unseen},
+        {"💪\\u200d💪", unseen},
+        {"Mike\\ufe0f", unseen},
+        {"💪\\ufe0f\\ufe0f", unseen},
+        {"\\u200cMike", unseen},
+        {"Mi\\u200cke", unseen},
+        {"\\u0631\\u200c\\u0636\\u0627", unseen},
+        {"Sam\\udb40\\udc61", unseen},
+    };
+    for (const auto& [name, reason] : refusals) {
+        const Answer answer = send(guest, "POST", "users.php",
+                                   "{'username':'" + QString(name) + "','password':'x','anonymous':false}");
+        EXPECT_EQ(answer.status, 400) << name;
+        EXPECT_EQ(answer.body, reason) << name;
+    }
 
     // From addresses of their own, as the accounts that one address may make are few.
     int household = 0;
     for (const char* name :
          {"José", "Zoë", "Дмитрий", "山田太郎", "Ελένη", "अर्जुन", "محمد", "Anne-Marie", "Nguyễn",
-          "Nguye\\u0302\\u0303n 2", "O\\u2019Brien", "Sam_99", "Arjun अर्जुन", "Ada 💪"}) {
+          "Nguye\\u0302\\u0303n 2", "O\\u2019Brien", "Sam_99", "Arjun अर्जुन", "Ada 💪",
+          // Letters, marks and signs of languages beyond the set recommended for identifiers.
+          "Ɓello", "Ɗanjuma", "Ƙasimu", "ɓello ɗanjuma ƙasimu", "Ɔsei", "Ɛsi", "ɔsei ɛsi", "Gal·la", "ג׳ורג׳",
+          "ジョン・スミス", "བསྟན་འཛིན",
+          // Whole scripts of their own.
+          "ᏣᎳᎩ", "ᐃᓄᒃ", "ⵎⴰⵙⵉⵏⵉⵙⴰ", "ᠪᠠᠲᠤ", "𞤀𞤥𞤢𞤣𞤵", "ߒߞߏ", "ܐܦܪܝܡ", "ꆈꌠ",
+          // The signs of handles.
+          "Ada–Lee", "“Ada”", "‘Ada", "★Ada", "Ada™", "♛Ada", "♪Ada", "Ada〜", "♥Ada", "☺Ada", "✌Ada",
+          "タロウ１２３", "¡Hola!",
+          // Joiners where they draw: in emoji, after a virama, and between Persian letters that would join.
+          "❤️Love", "Lift🏋️", "👨‍👩‍👧Fam", "🏴󠁧󠁢󠁷󠁬󠁳󠁿Ada",
+          "علی‌رضا", "ශ්‍රීනාත්", "क्‌षमा"}) {
         const Client neighbour{.address = QString("127.0.3.%1").arg(++household)};
         EXPECT_EQ(send(neighbour, "POST", "users.php",
                        "{'username':'" + QString(name) + "','password':'x','anonymous':false}")
                       .status,
                   200)
             << name;
+        EXPECT_EQ(logIn(name, "x", neighbour).status, 200) << name;
     }
 }
 
