@@ -179,9 +179,21 @@ QString nameKey(const QString& name)
 
 QString lookalikeKey(const QString& name)
 {
+    // What draws nothing makes no difference to the eye, as between "❤Love" and "❤️Love", which the table
+    // keeps apart. Names made before such characters were let in held none of them, so their keys stay.
+    static const UniqueSet ignorable = frozenSet(u"[\\p{Default_Ignorable_Code_Point}]");
+    QString seen;
+    const auto* text = reinterpret_cast<const char16_t*>(name.constData());
+    const auto length = static_cast<int32_t>(name.size());
+    for (int32_t at = 0; at < length;) {
+        const int32_t shown = uset_span(ignorable.get(), text + at, length - at, USET_SPAN_NOT_CONTAINED);
+        seen.append(name.constData() + at, shown);
+        at += shown;
+        at += uset_span(ignorable.get(), text + at, length - at, USET_SPAN_CONTAINED);
+    }
     // Folding the case comes between two skeletons: first, so that a capital I reads as an l, and a capital
     // Cyrillic A as an A; then, so that "ANONYMOUS" meets the rn that the skeleton makes of a small m.
-    return skeletonOf(skeletonOf(name.simplified()).toCaseFolded());
+    return skeletonOf(skeletonOf(seen.simplified()).toCaseFolded());
 }
 
 bool holdsInvisible(const QString& name)

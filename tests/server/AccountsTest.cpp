@@ -153,6 +153,9 @@ TEST_F(Accounts, NewNamesMayNotDrawAsATakenOne)
             << name;
         EXPECT_EQ(logIn(name, "x", neighbour).status, 200) << name;
     }
+    // Without what draws nothing, they draw as the taken ones.
+    for (const char* name : {"❤Love", "Lift🏋", "👨👩👧Fam", "علیرضا"})
+        EXPECT_EQ(signUp(name, "x", false, {.address = "127.0.3.250"}), 500) << name;
 }
 
 TEST_F(Accounts, OlderAccountsThatLookAlikeKeepTheirNamesAndLogins)
