@@ -179,8 +179,8 @@ QString nameKey(const QString& name)
 
 QString lookalikeKey(const QString& name)
 {
-    // What draws nothing makes no difference to the eye, as between "❤Love" and "❤️Love", which the table
-    // keeps apart. Names made before such characters were let in held none of them, so their keys stay.
+    // What draws nothing makes no difference to the eye, as U+FE0F after a heart, but the table keeps it.
+    // Names made before such characters were let in held none of them, so their keys stay as they were.
     static const UniqueSet ignorable = frozenSet(u"[\\p{Default_Ignorable_Code_Point}]");
     QString seen;
     const auto* text = reinterpret_cast<const char16_t*>(name.constData());
