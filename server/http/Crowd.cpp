@@ -24,9 +24,10 @@ Crowd::Admission Crowd::letIn(quint64 connection, const Sender& sender, std::fun
         if (isNew) {
             entry->second->sender = sender;
             entry->second->end = std::move(end);
+            entry->second->arrival = ++m_arrivals;
             ++m_count;
             ++m_bySender[sender.address];
-            m_networks[sender.network].held.emplace(connection, entry->second.get());
+            m_networks[sender.network].held.emplace(entry->second->arrival, entry->second.get());
         }
     }
     lock.unlock();
@@ -81,7 +82,7 @@ void Crowd::letOut(quint64 connection)
         m_bySender.remove(sender.address);
     // One that was being closed may have been its network's last.
     if (const auto network = m_networks.find(sender.network); network != m_networks.end()) {
-        network->held.erase(connection);
+        network->held.erase(found->second->arrival);
         if (network->connections() == 0)
             m_networks.erase(network);
     }

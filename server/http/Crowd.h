@@ -38,8 +38,9 @@ public:
     /// Connections beyond the room are let in only in place of others, while those are being closed.
     Crowd(Shares shares, int room) : m_shares(shares), m_room(room) {}
 
-    /// A connection that is let in counts until it is let out. `end` closes it, from any thread, and the
-    /// crowd calls it to make room.
+    /// A connection that is let in counts until it is let out. `connection` tells it from every other that is
+    /// in, and the crowd keeps its own count of their age. `end` closes it, from any thread, and the crowd
+    /// calls it to make room.
     Admission letIn(quint64 connection, const Sender& sender, std::function<void()> end);
 
     /// Any connection may be let out, and more than once.
@@ -62,6 +63,7 @@ private:
         Sender sender;
         std::function<void()> end;
         std::atomic<int> requests = 0;
+        quint64 arrival = 0;
         bool isEnding = false;
     };
 
@@ -73,7 +75,7 @@ private:
     };
 
     struct Network {
-        /// Those that are not being closed, oldest first.
+        /// Those that are not being closed, by their arrival.
         std::map<quint64, Connection*> held;
 
         int connections() const { return static_cast<int>(held.size()); }
@@ -89,6 +91,7 @@ private:
     /// Guards all but the counts of requests; taken before a shard's lock.
     std::mutex m_mutex;
     int m_count = 0;
+    quint64 m_arrivals = 0;
     QHash<QByteArray, int> m_bySender;
     QHash<QByteArray, Network> m_networks;
     int m_ending = 0;

@@ -98,6 +98,18 @@ Sender senderAt(const asio::ip::address& address)
     return {networkOf(address.to_v6(), 64), networkOf(address.to_v6(), 56)};
 }
 
+/// How the crowd knows a connection. RESTinio numbers the connections on whichever thread accepts them, with
+/// no lock, so two accepted at once may share a number; with its peer's address and port, a number is one
+/// connection's alone.
+quint64 crowdKey(restinio::connection_id_t number, const restinio::endpoint_t& peer)
+{
+    const asio::ip::address address = peer.address();
+    const auto bytes = address.is_v4()
+                           ? asio::ip::make_address_v6(asio::ip::v4_mapped, address.to_v4()).to_bytes()
+                           : address.to_v6().to_bytes();
+    return qHashMulti(0, number, QByteArrayView(bytes.data(), qsizetype(bytes.size())), peer.port());
+}
+
 /// The crowd of a listener's connections. A service of its context, where each connection finds it.
 class Attendance final : public asio::execution_context::service {
 public:
@@ -144,7 +156,7 @@ public:
     void state_changed(const restinio::connection_state::notice_t& notice) noexcept
     {
         if (restinio::holds_alternative<restinio::connection_state::closed_t>(notice.cause()))
-            m_crowd.letOut(notice.connection_id());
+            m_crowd.letOut(crowdKey(notice.connection_id(), notice.remote_endpoint()));
     }
 
 private:
@@ -181,7 +193,8 @@ void admit(Socket& socket, restinio::impl::connection_t<Traits>& connection, Sta
     Crowd& crowd =
         *asio::use_service<Attendance>(asio::query(connection.get_executor(), asio::execution::context))
              .crowd;
-    switch (crowd.letIn(connection.connection_id(), senderAt(peer.address()), end)) {
+    const quint64 key = crowdKey(connection.connection_id(), peer);
+    switch (crowd.letIn(key, senderAt(peer.address()), end)) {
     case Crowd::Admission::In: break;
     case Crowd::Admission::InPlaceOfAnother: {
         static SparingLog displacements;
@@ -205,7 +218,7 @@ void admit(Socket& socket, restinio::impl::connection_t<Traits>& connection, Sta
         start();
     } catch (...) {
         // RESTinio then drops the connection without closing it.
-        crowd.letOut(connection.connection_id());
+        crowd.letOut(key);
         throw;
     }
 }
@@ -412,13 +425,14 @@ private:
             .request_handler(
                 [this, &crowd, serve = std::move(serve),
                  refusesWebPages = options.refusesWebPages](const restinio::request_handle_t& incoming) {
-                    crowd.setBusy(incoming->connection_id(), true);
+                    const quint64 key = crowdKey(incoming->connection_id(), incoming->remote_endpoint());
+                    crowd.setBusy(key, true);
                     // A reply from within this handler would enter RESTinio's code while it is between two
                     // requests, where it aborts, or drops the next one.
-                    const auto respond = [this, &crowd, incoming](const Reply& reply) {
-                        asio::post(m_context, [&crowd, incoming, reply] {
+                    const auto respond = [this, &crowd, incoming, key](const Reply& reply) {
+                        asio::post(m_context, [&crowd, incoming, key, reply] {
                             send(*incoming, reply);
-                            crowd.setBusy(incoming->connection_id(), false);
+                            crowd.setBusy(key, false);
                         });
                     };
                     if (refusesWebPages && isFromWebPage(incoming->header()))

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -506,6 +507,39 @@ TEST_F(Running, AnAddressMayHold256ConnectionsAndOneMoreOnceOneCloses)
     }
     EXPECT_EQ(event.status, 200);
     EXPECT_EQ(get(guest, "event.php").status, 200) << "Two closed, so two may come in.";
+}
+
+TEST_F(Running, ConnectionsAcceptedAtOnceEachCountAgainstTheirAddressesShare)
+{
+    allowManyConnections();
+    launch({"--threads", "16"});
+    const sockaddr_in server{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
+    // Each burst from an address of its own keeps the server's threads taking newcomers side by side.
+    for (std::uint32_t round = 1; round <= 20; ++round) {
+        const sockaddr_in sender{.sin_family = AF_INET, .sin_port = 0, .sin_addr{htonl(0x7f040000 + round)}};
+        std::vector<pollfd> burst;
+        for (int count = 0; count < 1000; ++count) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&sender), sizeof sender), 0);
+            ::connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+            burst.push_back({.fd = socket, .events = POLLIN | POLLOUT | POLLRDHUP, .revents = 0});
+        }
+        const auto closeBurst = qScopeGuard([&] {
+            for (const pollfd& socket : burst)
+                ::close(socket.fd);
+        });
+        // Those that the server closes become readable, and the others only writable.
+        const auto held = [&] {
+            ::poll(burst.data(), burst.size(), 0);
+            return std::ranges::count_if(burst,
+                                         [](const pollfd& socket) { return socket.revents == POLLOUT; });
+        };
+        for (int wait = 0; wait < 100 && held() > 256; ++wait)
+            std::this_thread::sleep_for(30ms);
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(held(), 256) << "in burst " << round;
+    }
 }
 
 TEST_F(Running, ConnectionsThatResetAtOnceDoNotEndIt)
