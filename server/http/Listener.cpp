@@ -8,9 +8,9 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
-#include <future>
 #include <thread>
 
 namespace kinetra::server {
@@ -393,13 +393,10 @@ public:
 
     quint16 port() const override { return m_port; }
 
-    void closePort() override
-    {
-        std::promise<void> closed;
-        const auto done = [&closed](auto&&...) noexcept { closed.set_value(); };
-        m_server.close_async(done, done);
-        closed.get_future().wait();
-    }
+    // RESTinio would close the acceptor on one thread while another, done with a newcomer, starts the next
+    // accept on it, and that may crash. A listening socket shut down takes no more, and wakes every accept
+    // with an error, after which RESTinio starts none; the acceptor closes once the threads are gone.
+    void closePort() override { ::shutdown(m_listening, SHUT_RDWR); }
 
 private:
     restinio::server_settings_t<Traits> settings(const Options& options, Serve serve)
@@ -412,6 +409,7 @@ private:
             .port(options.port)
             .acceptor_post_bind_hook([this](asio::ip::tcp::acceptor& acceptor) {
                 m_port = acceptor.local_endpoint().port();
+                m_listening = acceptor.native_handle();
                 // A browser that the game opens must not inherit the port.
                 fcntl(acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
             })
@@ -448,6 +446,7 @@ private:
 
     // These end in reverse: the threads are joined, the port closes, and the connections go with the context.
     quint16 m_port = 0;
+    int m_listening = -1;
     std::chrono::milliseconds m_patience;
     asio::io_context m_context;
     restinio::http_server_t<Traits> m_server;

@@ -729,6 +729,37 @@ TEST_F(Running, AfterSigtermItLetsNobodyInAndEndsOnceTheWriteUnderWayIsOver)
     EXPECT_EQ(sql("SELECT level FROM accounts"), QStringList{"9"});
 }
 
+TEST_F(Running, ASigtermAmidAStreamOfNewcomersEndsItCleanly)
+{
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr{htonl(INADDR_LOOPBACK)}};
+    for (int round = 0; round < 10; ++round) {
+        launch();
+        sockaddr_in server = address;
+        server.sin_port = htons(port);
+        // The port closes while newcomers are being taken on every thread.
+        std::atomic<bool> streaming = true;
+        std::vector<std::jthread> stream;
+        for (int thread = 0; thread < 8; ++thread)
+            stream.emplace_back([&] {
+                for (int count = 0; streaming && count < 1'000'000; ++count) {
+                    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+                    // A connect whose first knock is lost to a full queue would otherwise wait a second.
+                    const timeval patience{.tv_sec = 0, .tv_usec = 50'000};
+                    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+                    ::connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+                    ::close(socket);
+                }
+            });
+        std::this_thread::sleep_for(200ms + 10ms * round);
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished());
+        streaming = false;
+        stream.clear();
+        ASSERT_EQ(program.exitStatus(), QProcess::NormalExit) << "in round " << round;
+        ASSERT_EQ(program.exitCode(), 0) << "in round " << round;
+    }
+}
+
 TEST_F(Running, AWriteThatCannotGetItsTurnIsDroppedAndHoldsUpNoRead)
 {
     const Client ada = join("ada");
