@@ -31,9 +31,16 @@ restinio::incoming_http_msg_limits_t requestLimits()
 }
 
 /// A finished accept waits its turn behind the work of every open connection before the next one starts, so
-/// with one at a time a server busy with a few thousand took some fifty newcomers a second. This many are
-/// taken at each turn, which keeps pace with many times that.
-constexpr rlim_t acceptsAtOnce = 32;
+/// with one at a time a server busy with a few thousand took some fifty newcomers a second. A turn lasts as
+/// long as the connections that the descriptors allow take, so newcomers are taken in batches of one for
+/// every 128 of those, up to 32, which keeps pace with many times that and spares a server with few
+/// descriptors.
+rlim_t acceptsAtOnce()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return std::clamp<rlim_t>(limit.rlim_cur / 128, 1, 32);
+}
 
 /// How many more file descriptors the process may open.
 rlim_t freeDescriptors()
@@ -49,19 +56,19 @@ rlim_t freeDescriptors()
     return limit.rlim_cur > rlim_t(lowestFree) ? limit.rlim_cur - lowestFree : 0;
 }
 
-/// What the databases and the process's own files may need, and the connections accepted at one turn, which
-/// hold descriptors before the doorkeeper sees them.
+/// What the databases and the process's own files may need.
 rlim_t sparedDescriptors(const Options& options)
 {
     constexpr rlim_t descriptorsPerDatabase = 3;
-    return 64 + acceptsAtOnce + descriptorsPerDatabase * (options.readingThreads + options.passwordThreads);
+    return 64 + descriptorsPerDatabase * (options.readingThreads + options.passwordThreads);
 }
 
 /// RESTinio never accepts again once an accept has failed, so newcomers are turned away before the process
 /// runs out of file descriptors.
 class Doorkeeper {
 public:
-    explicit Doorkeeper(const Options& options) : m_reserve(sparedDescriptors(options)) {}
+    /// The connections accepted at one turn hold their descriptors before it sees them.
+    explicit Doorkeeper(const Options& options) : m_reserve(sparedDescriptors(options) + acceptsAtOnce()) {}
 
     /// Throwing closes the connection. An `ip_blocker` is no way to do that: with one, RESTinio asks for the
     /// peer's address where it may not throw, and a peer that has reset ends the process.
@@ -125,7 +132,8 @@ public:
         rlimit limit{};
         getrlimit(RLIMIT_NOFILE, &limit);
         const rlim_t room =
-            limit.rlim_cur - std::min(limit.rlim_cur, 2 * sparedDescriptors(options) + Crowd::mostEnding);
+            limit.rlim_cur -
+            std::min(limit.rlim_cur, 2 * sparedDescriptors(options) + acceptsAtOnce() + Crowd::mostEnding);
         const int perSender = static_cast<int>(std::clamp<rlim_t>(room / 16, 1, mostPerSender));
         return crowd.emplace(
             Crowd::Shares{.perSender = perSender, .perNetwork = sendersPerCustomer * perSender},
@@ -414,7 +422,7 @@ private:
                 fcntl(acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
             })
             .socket_options_setter(Doorkeeper(options))
-            .concurrent_accepts_count(acceptsAtOnce)
+            .concurrent_accepts_count(acceptsAtOnce())
             .connection_state_listener(std::make_shared<Departures>(crowd))
             .incoming_http_msg_limits(requestLimits())
             .read_next_http_message_timelimit(options.patience)

@@ -367,6 +367,20 @@ TEST_F(Running, MoreConnectionsThanDescriptorsDoNotDeafenIt)
     EXPECT_EQ(program.readAllStandardError().count("All connections are in use"), 1);
 }
 
+TEST_F(Running, AServerWithFewDescriptorsStillHasRoomForAHandfulOfPlayers)
+{
+    program.setChildProcessModifier([] {
+        const rlimit few{256, 256};
+        setrlimit(RLIMIT_NOFILE, &few);
+    });
+    launch({"--threads", "7"});
+    std::list<QTcpSocket> idle(10);
+    int index = 0;
+    for (QTcpSocket& socket : idle)
+        ASSERT_TRUE(connect(socket, inCrowd(index++)));
+    EXPECT_EQ(signUp("ada"), 200);
+}
+
 TEST_F(Running, OneAddressCannotTakeEveryConnection)
 {
     allowManyConnections();
