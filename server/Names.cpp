@@ -1,6 +1,7 @@
 #include "server/Names.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/uset.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf16.h>
@@ -97,7 +98,8 @@ const USet* passingForOthers()
 }
 
 /// IDNA's rules for the joiners: either may follow a virama, and U+200C may stand between letters that join
-/// across it, with only transparent characters, as marks, between it and them.
+/// across it, with only transparent characters, as marks, between it and them. U+200D may also come between
+/// a letter and its virama, as Bengali writes ra before a ya-phala.
 bool joinerMayStand(const char16_t* text, int32_t length, int32_t at)
 {
     if (at == 0)
@@ -108,6 +110,12 @@ bool joinerMayStand(const char16_t* text, int32_t length, int32_t at)
     U16_PREV(text, 0, before, character);
     if (u_getCombiningClass(character) == virama)
         return true;
+    if (text[at] == u'\u200d' && at + 1 < length) {
+        UChar32 next = 0;
+        int32_t after = at + 1;
+        U16_NEXT(text, after, length, next);
+        return u_isalpha(character) && u_getCombiningClass(next) == virama;
+    }
     if (text[at] != u'\u200c')
         return false;
 
@@ -139,13 +147,45 @@ bool holdsAnyOf(const USet* set, const QString& text)
                      USET_SPAN_NOT_CONTAINED) < length;
 }
 
-/// Latin with Cyrillic or Greek, whose letters pass for each other's. A character that may be written in
-/// either, as some marks are, takes no side.
+/// Latin with Cyrillic or Greek, whose letters pass for each other's, or with a script that nobody writes
+/// any more, as the runes and the old alphabets of Italy, whose letters pass for Latin ones that the table of
+/// confusable characters leaves out, as a rune for a B. A character that may be written in either, as some
+/// marks are, takes no side.
 bool mixesLatinWithItsLookalikes(const QString& name)
 {
     static const UniqueSet latin = frozenSet(u"[\\p{scx=Latin}-\\p{scx=Cyrillic}-\\p{scx=Greek}]");
-    static const UniqueSet lookalikes = frozenSet(u"[[\\p{scx=Cyrillic}\\p{scx=Greek}]-\\p{scx=Latin}]");
+    static const UniqueSet lookalikes = [] {
+        UniqueSet found = frozenSet(u"[\\p{scx=Cyrillic}\\p{scx=Greek}]");
+        found.reset(uset_cloneAsThawed(found.get()));
+        UErrorCode status = U_ZERO_ERROR;
+        const UniqueSet script(uset_openEmpty(), &uset_close);
+        for (int code = 0; code < USCRIPT_CODE_LIMIT; ++code) {
+            if (uscript_getUsage(static_cast<UScriptCode>(code)) != USCRIPT_USAGE_EXCLUDED)
+                continue;
+            uset_applyIntPropertyValue(script.get(), UCHAR_SCRIPT_EXTENSIONS, code, &status);
+            check("uset_applyIntPropertyValue", status);
+            uset_addAll(found.get(), script.get());
+        }
+        const UniqueSet shared = frozenSet(u"[\\p{scx=Latin}]");
+        uset_removeAll(found.get(), shared.get());
+        uset_freeze(found.get());
+        return found;
+    }();
     return holdsAnyOf(latin.get(), name) && holdsAnyOf(lookalikes.get(), name);
+}
+
+/// Mongolian's variation selectors and vowel separator, which choose the forms of the letters that they
+/// follow.
+bool mongolianSelectorMayStand(const char16_t* text, int32_t at)
+{
+    static const UniqueSet selectors = frozenSet(u"[\\p{Default_Ignorable_Code_Point}&\\p{scx=Mongolian}]");
+    static const UniqueSet letters = frozenSet(u"[\\p{L}&\\p{scx=Mongolian}]");
+    if (at == 0 || !uset_contains(selectors.get(), text[at]))
+        return false;
+    UChar32 character = 0;
+    int32_t before = at;
+    U16_PREV(text, 0, before, character);
+    return uset_contains(letters.get(), character);
 }
 
 QString skeletonOf(const QString& text)
@@ -210,7 +250,8 @@ bool holdsInvisible(const QString& name)
         int32_t next = at;
         U16_NEXT(text, next, length, character);
         const bool isJoiner = character == 0x200c || character == 0x200d;
-        if (uset_contains(blanks(), character) && !(isJoiner && joinerMayStand(text, length, at)))
+        if (uset_contains(blanks(), character) && !(isJoiner && joinerMayStand(text, length, at)) &&
+            !mongolianSelectorMayStand(text, at))
             return true;
         at = next;
     }

@@ -106,6 +106,8 @@ TEST_F(Accounts, NewNamesMayNotDrawAsATakenOne)
         {"S\\u1d00\\u1d0d", deceiving},
         {"\\u0299\\u1d07\\u0274", deceiving},
         {"\\ufee3\\ufea4\\ufee4\\ufeaa", deceiving},
+        {"\u16d2ob", deceiving},
+        {"\U0001030cax", deceiving},
         {"Mike\\u303f", unseen},
         {"Sam\\u2800", unseen},
         {"Sam\\u3000Lee", unseen},
@@ -121,6 +123,8 @@ TEST_F(Accounts, NewNamesMayNotDrawAsATakenOne)
         {"Mi\\u200cke", unseen},
         {"\\u0631\\u200c\\u0636\\u0627", unseen},
         {"Sam\\udb40\\udc61", unseen},
+        {"Mike\\u180b", unseen},
+        {"\\u180b\\u1820", unseen},
     };
     for (const auto& [name, reason] : refusals) {
         const Answer answer = send(guest, "POST", "users.php",
@@ -144,7 +148,11 @@ TEST_F(Accounts, NewNamesMayNotDrawAsATakenOne)
           "タロウ１２３", "¡Hola!",
           // Joiners where they draw: in emoji, after a virama, and between Persian letters that would join.
           "❤️Love", "Lift🏋️", "👨‍👩‍👧Fam", "🏴󠁧󠁢󠁷󠁬󠁳󠁿Ada",
-          "علی‌رضا", "ශ්‍රීනාත්", "क्‌षमा"}) {
+          "علی‌رضا", "ශ්‍රීනාත්", "क्‌षमा",
+          "র\\u200d\\u09cd\\u09af\\u09be\\u099a\\u09c7\\u09b2",
+          // Mongolian's selectors of a letter's form, and a living script beside Latin.
+          "\\u1832\\u1821\\u182e\\u1826\\u1837\\u180b", "\\u182c\\u1820\\u1837\\u180e\\u1820",
+          "ᏣᎳᎩ Sequoyah"}) {
         const Client neighbour{.address = QString("127.0.3.%1").arg(++household)};
         EXPECT_EQ(send(neighbour, "POST", "users.php",
                        "{'username':'" + QString(name) + "','password':'x','anonymous':false}")
