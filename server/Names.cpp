@@ -160,9 +160,12 @@ bool mixesLatinWithItsLookalikes(const QString& name)
         UErrorCode status = U_ZERO_ERROR;
         const UniqueSet script(uset_openEmpty(), &uset_close);
         for (int code = 0; code < USCRIPT_CODE_LIMIT; ++code) {
-            if (uscript_getUsage(static_cast<UScriptCode>(code)) != USCRIPT_USAGE_EXCLUDED)
+            // ICU keeps Mongolian out of identifiers for its selectors, but it is written today. The digits
+            // and signs that an old script shares with a living one, as Arabic's, are the living one's too.
+            if (uscript_getUsage(static_cast<UScriptCode>(code)) != USCRIPT_USAGE_EXCLUDED ||
+                code == USCRIPT_MONGOLIAN)
                 continue;
-            uset_applyIntPropertyValue(script.get(), UCHAR_SCRIPT_EXTENSIONS, code, &status);
+            uset_applyIntPropertyValue(script.get(), UCHAR_SCRIPT, code, &status);
             check("uset_applyIntPropertyValue", status);
             uset_addAll(found.get(), script.get());
         }
@@ -186,6 +189,23 @@ bool mongolianSelectorMayStand(const char16_t* text, int32_t at)
     int32_t before = at;
     U16_PREV(text, 0, before, character);
     return uset_contains(letters.get(), character);
+}
+
+/// The text without what draws nothing, as U+FE0F after a heart, or a joiner.
+QString drawnPartOf(const QString& text)
+{
+    static const UniqueSet ignorable = frozenSet(u"[\\p{Default_Ignorable_Code_Point}]");
+    QString drawn;
+    const auto* characters = reinterpret_cast<const char16_t*>(text.constData());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t at = 0; at < length;) {
+        const int32_t shown =
+            uset_span(ignorable.get(), characters + at, length - at, USET_SPAN_NOT_CONTAINED);
+        drawn.append(text.constData() + at, shown);
+        at += shown;
+        at += uset_span(ignorable.get(), characters + at, length - at, USET_SPAN_CONTAINED);
+    }
+    return drawn;
 }
 
 QString skeletonOf(const QString& text)
@@ -221,16 +241,7 @@ QString lookalikeKey(const QString& name)
 {
     // What draws nothing makes no difference to the eye, as U+FE0F after a heart, but the table keeps it.
     // Names made before such characters were let in held none of them, so their keys stay as they were.
-    static const UniqueSet ignorable = frozenSet(u"[\\p{Default_Ignorable_Code_Point}]");
-    QString seen;
-    const auto* text = reinterpret_cast<const char16_t*>(name.constData());
-    const auto length = static_cast<int32_t>(name.size());
-    for (int32_t at = 0; at < length;) {
-        const int32_t shown = uset_span(ignorable.get(), text + at, length - at, USET_SPAN_NOT_CONTAINED);
-        seen.append(name.constData() + at, shown);
-        at += shown;
-        at += uset_span(ignorable.get(), text + at, length - at, USET_SPAN_CONTAINED);
-    }
+    const QString seen = drawnPartOf(name);
     // Folding the case comes between two skeletons: first, so that a capital I reads as an l, and a capital
     // Cyrillic A as an A; then, so that "ANONYMOUS" meets the rn that the skeleton makes of a small m.
     return skeletonOf(skeletonOf(seen.simplified()).toCaseFolded());
@@ -260,9 +271,11 @@ bool holdsInvisible(const QString& name)
 
 bool mayDeceive(const QString& name)
 {
+    // A joiner between two of the same mark keeps them apart for ICU, but not for the eye.
+    const QString drawn = drawnPartOf(name);
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t failed = uspoof_check2(spoofChecker(), reinterpret_cast<const char16_t*>(name.constData()),
-                                         static_cast<int32_t>(name.size()), nullptr, &status);
+    const int32_t failed = uspoof_check2(spoofChecker(), reinterpret_cast<const char16_t*>(drawn.constData()),
+                                         static_cast<int32_t>(drawn.size()), nullptr, &status);
     check("uspoof_check2", status);
     return failed != 0 || mixesLatinWithItsLookalikes(name) || holdsAnyOf(passingForOthers(), name);
 }

@@ -108,6 +108,7 @@ TEST_F(Accounts, NewNamesMayNotDrawAsATakenOne)
         {"\\ufee3\\ufea4\\ufee4\\ufeaa", deceiving},
         {"\u16d2ob", deceiving},
         {"\U0001030cax", deceiving},
+        {"Bo\\u094d\\u200d\\u094db", deceiving},
         {"Mike\\u303f", unseen},
         {"Sam\\u2800", unseen},
         {"Sam\\u3000Lee", unseen},
@@ -150,9 +151,9 @@ TEST_F(Accounts, NewNamesMayNotDrawAsATakenOne)
           "❤️Love", "Lift🏋️", "👨‍👩‍👧Fam", "🏴󠁧󠁢󠁷󠁬󠁳󠁿Ada",
           "علی‌رضا", "ශ්‍රීනාත්", "क्‌षमा",
           "র\\u200d\\u09cd\\u09af\\u09be\\u099a\\u09c7\\u09b2",
-          // Mongolian's selectors of a letter's form, and a living script beside Latin.
-          "\\u1832\\u1821\\u182e\\u1826\\u1837\\u180b", "\\u182c\\u1820\\u1837\\u180e\\u1820",
-          "ᏣᎳᎩ Sequoyah"}) {
+          // Mongolian's selectors of a letter's form, and living scripts and their digits beside Latin.
+          "\\u1832\\u1821\\u182e\\u1826\\u1837\\u180b", "\\u182c\\u1820\\u1837\\u180e\\u1820", "ᏣᎳᎩ Sequoyah",
+          "Batu ᠪᠠᠲᠤ", "Omar ١٩٩٠"}) {
         const Client neighbour{.address = QString("127.0.3.%1").arg(++household)};
         EXPECT_EQ(send(neighbour, "POST", "users.php",
                        "{'username':'" + QString(name) + "','password':'x','anonymous':false}")
