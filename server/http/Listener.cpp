@@ -3,6 +3,8 @@
 #include "server/SparingLog.h"
 #include "server/http/Crowd.h"
 
+#include <QRandomGenerator>
+
 #include <restinio/http_server.hpp>
 #include <restinio/tls.hpp>
 
@@ -107,14 +109,16 @@ Sender senderAt(const asio::ip::address& address)
 
 /// How the crowd knows a connection. RESTinio numbers the connections on whichever thread accepts them, with
 /// no lock, so two accepted at once may share a number; with its peer's address and port, a number is one
-/// connection's alone.
+/// connection's alone. The hash's seed is the process's secret, so that no peer can choose a port and an
+/// address whose key another connection has, and so hold one that counts against no share.
 quint64 crowdKey(restinio::connection_id_t number, const restinio::endpoint_t& peer)
 {
+    static const std::size_t seed = QRandomGenerator::system()->generate64();
     const asio::ip::address address = peer.address();
     const auto bytes = address.is_v4()
                            ? asio::ip::make_address_v6(asio::ip::v4_mapped, address.to_v4()).to_bytes()
                            : address.to_v6().to_bytes();
-    return qHashMulti(0, number, QByteArrayView(bytes.data(), qsizetype(bytes.size())), peer.port());
+    return qHashMulti(seed, number, QByteArrayView(bytes.data(), qsizetype(bytes.size())), peer.port());
 }
 
 /// The crowd of a listener's connections. A service of its context, where each connection finds it.
