@@ -44,11 +44,18 @@ const USpoofChecker* spoofChecker()
     return checker.get();
 }
 
-UniqueSet frozenSet(const char16_t* pattern)
+UniqueSet openSet(const char16_t* pattern)
 {
     UErrorCode status = U_ZERO_ERROR;
     UniqueSet set(uset_openPattern(pattern, -1, &status), &uset_close);
     check("uset_openPattern", status);
+    return set;
+}
+
+/// Frozen, a set may be read from many threads at once.
+UniqueSet frozenSet(const char16_t* pattern)
+{
+    UniqueSet set = openSet(pattern);
     uset_freeze(set.get());
     return set;
 }
@@ -76,11 +83,8 @@ const USet* blanks()
 const USet* passingForOthers()
 {
     static const UniqueSet letters = [] {
+        UniqueSet found = openSet(u"[\\p{dt=Initial}\\p{dt=Medial}\\p{dt=Final}\\p{dt=Isolated}]");
         UErrorCode status = U_ZERO_ERROR;
-        UniqueSet found(
-            uset_openPattern(u"[\\p{dt=Initial}\\p{dt=Medial}\\p{dt=Final}\\p{dt=Isolated}]", -1, &status),
-            &uset_close);
-        check("uset_openPattern", status);
         u_enumCharNames(
             0, UCHAR_MAX_VALUE + 1,
             [](void* set, UChar32 character, UCharNameChoice, const char* name, int32_t length) -> UBool {
@@ -155,8 +159,7 @@ bool mixesLatinWithItsLookalikes(const QString& name)
 {
     static const UniqueSet latin = frozenSet(u"[\\p{scx=Latin}-\\p{scx=Cyrillic}-\\p{scx=Greek}]");
     static const UniqueSet lookalikes = [] {
-        UniqueSet found = frozenSet(u"[\\p{scx=Cyrillic}\\p{scx=Greek}]");
-        found.reset(uset_cloneAsThawed(found.get()));
+        UniqueSet found = openSet(u"[\\p{scx=Cyrillic}\\p{scx=Greek}]");
         UErrorCode status = U_ZERO_ERROR;
         const UniqueSet script(uset_openEmpty(), &uset_close);
         for (int code = 0; code < USCRIPT_CODE_LIMIT; ++code) {
@@ -169,8 +172,7 @@ bool mixesLatinWithItsLookalikes(const QString& name)
             check("uset_applyIntPropertyValue", status);
             uset_addAll(found.get(), script.get());
         }
-        const UniqueSet shared = frozenSet(u"[\\p{scx=Latin}]");
-        uset_removeAll(found.get(), shared.get());
+        uset_removeAll(found.get(), openSet(u"[\\p{scx=Latin}]").get());
         uset_freeze(found.get());
         return found;
     }();

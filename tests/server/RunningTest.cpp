@@ -143,6 +143,16 @@ struct Running : ApiTest {
         port = program.readLine().split(':').last().trimmed().toUShort();
     }
 
+    /// Starts kinetra-server with so many file descriptors, and so many threads of each kind.
+    void launchWithDescriptors(rlim_t descriptors, int threads)
+    {
+        program.setChildProcessModifier([descriptors] {
+            const rlimit limit{descriptors, descriptors};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+        launch({"--threads", QString::number(threads)});
+    }
+
     void makeCertificate()
     {
         options.tlsCertificate = folder.filePath("certificate.pem");
@@ -347,11 +357,7 @@ TEST_F(Running, AnAcknowledgedWriteSurvivesAKillAndTerminationIsClean)
 
 TEST_F(Running, MoreConnectionsThanDescriptorsDoNotDeafenIt)
 {
-    program.setChildProcessModifier([] {
-        const rlimit few{128, 128};
-        setrlimit(RLIMIT_NOFILE, &few);
-    });
-    launch({"--threads", "1"});
+    launchWithDescriptors(128, 1);
 
     std::list<QTcpSocket> crowd(200);
     int index = 0;
@@ -369,11 +375,7 @@ TEST_F(Running, MoreConnectionsThanDescriptorsDoNotDeafenIt)
 
 TEST_F(Running, AServerWithFewDescriptorsStillHasRoomForAHandfulOfPlayers)
 {
-    program.setChildProcessModifier([] {
-        const rlimit few{256, 256};
-        setrlimit(RLIMIT_NOFILE, &few);
-    });
-    launch({"--threads", "7"});
+    launchWithDescriptors(256, 7);
     std::list<QTcpSocket> idle(10);
     int index = 0;
     for (QTcpSocket& socket : idle)
@@ -384,11 +386,7 @@ TEST_F(Running, AServerWithFewDescriptorsStillHasRoomForAHandfulOfPlayers)
 TEST_F(Running, OneAddressCannotTakeEveryConnection)
 {
     allowManyConnections();
-    program.setChildProcessModifier([] {
-        const rlimit few{1024, 1024};
-        setrlimit(RLIMIT_NOFILE, &few);
-    });
-    launch({"--threads", "1"});
+    launchWithDescriptors(1024, 1);
 
     std::list<QTcpSocket> flood(1000);
     for (QTcpSocket& socket : flood)
@@ -408,11 +406,7 @@ TEST_F(Running, AHundredAddressesAtTheirLimitsShutNobodyOut)
     getrlimit(RLIMIT_NOFILE, &many);
     many.rlim_cur = many.rlim_max;
     setrlimit(RLIMIT_NOFILE, &many);
-    program.setChildProcessModifier([] {
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_NOFILE, &limit);
-    });
-    launch({"--threads", "7"});
+    launchWithDescriptors(4096, 7);
 
     constexpr int addresses = 100;
     std::vector<Client> crowd(addresses);
@@ -474,11 +468,7 @@ TEST_F(Running, AFreshConnectionIsAnsweredWhileAThrongAsksBackToBack)
         << "The throng needs more descriptors.";
     many.rlim_cur = many.rlim_max;
     setrlimit(RLIMIT_NOFILE, &many);
-    program.setChildProcessModifier([many] {
-        const rlimit limit{std::min<rlim_t>(many.rlim_max, 20'000), std::min<rlim_t>(many.rlim_max, 20'000)};
-        setrlimit(RLIMIT_NOFILE, &limit);
-    });
-    launch({"--threads", "7"});
+    launchWithDescriptors(std::min<rlim_t>(many.rlim_max, 20'000), 7);
 
     std::vector<QString> senders;
     for (int index = 0; index < addresses; ++index)
@@ -563,11 +553,9 @@ TEST_F(Running, ConnectionsThatResetAtOnceDoNotEndIt)
         program.kill();
         program.waitForFinished();
         if (crowded)
-            program.setChildProcessModifier([] {
-                const rlimit few{128, 128};
-                setrlimit(RLIMIT_NOFILE, &few);
-            });
-        launch({"--threads", "1"});
+            launchWithDescriptors(128, 1);
+        else
+            launch({"--threads", "1"});
         std::list<QTcpSocket> crowd(crowded ? 100 : 0);
         int index = 0;
         for (QTcpSocket& socket : crowd)
